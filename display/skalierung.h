@@ -1,0 +1,42 @@
+#pragma once
+#include <cmath>
+#include <cstdint>
+
+#include "signal/zustand.h"
+
+// The rules that turn times, values, frequencies and amplitudes into pixels.
+// Every rule runs in the 80-bit real type in the order it is written: first the
+// two differences, then their quotient, then the product with the span.
+
+// Nearest integer, halves to the even neighbour.
+inline std::int32_t runden(Real v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+// Drops the fraction, toward zero.
+inline std::int32_t abschneiden(Real v) { return static_cast<std::int32_t>(v); }
+
+// Layout of one plot column; the rows differ only in y_oben.
+struct Spalte {
+  int x_links, x_rechts, hoehe, abstand;
+  int ursprung_x() const { return x_links + 5; }
+};
+inline constexpr Spalte ZEITSPALTE{10, 280, 210, 25};
+inline constexpr Spalte SPEKTRUMSPALTE{300, 760, 190, 45};
+inline constexpr int ZEILE_Y_OBEN[3] = {15, 250, 485};
+
+// Time panels: height of value u above the base line, on the 200-pixel span.
+inline std::int32_t zeit_y(const Zustand& z, int y_unten, Real u) {
+  return y_unten - runden((u - z.u_min) / (z.u_max - z.u_min) * 200);
+}
+// Display grid point i.
+inline std::int32_t gitter_x(int i) { return 15 + i; }
+// Sampling instant k, truncated.
+inline std::int32_t abtast_x(const Zustand& z, int k) {
+  return 15 + abschneiden(k * z.T_s / z.t_max * 250);
+}
+// Spectrum panels: column of frequency f.
+inline std::int32_t frequenz_x(const Zustand& z, Real f) {
+  return 305 + runden((f - z.f_min) / (z.f_max - z.f_min) * 450);
+}
+// Spectrum panels: pixel height of amplitude A on the span S.
+inline std::int32_t linien_hoehe(const Zustand& z, Real A, int S) {
+  return runden((A - z.A_min) / (z.A_max - z.A_min) * S);
+}

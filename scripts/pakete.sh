@@ -1,0 +1,28 @@
+# Installs the Debian packages that building, running and testing need.
+# Sourced by starten.sh and testen.sh; as root it installs what is missing,
+# otherwise it prints the one apt-get line to run and stops.
+
+PAKETE=(
+  g++ cmake ninja-build pkg-config   # compiler and build
+  qt6-base-dev qt6-qpa-plugins       # Qt 6 widgets, offscreen and X11 platforms
+  fonts-liberation2                  # Liberation Sans, the stand-in for the plot font
+  libgtest-dev libgmock-dev          # unit tests
+  libbenchmark-dev                   # benchmarks
+  xvfb xauth                         # the screen-capture test on a real X server
+)
+
+pakete_sicherstellen() {
+  local fehlt=()
+  for p in "${PAKETE[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
+  done
+  [ ${#fehlt[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installiere: ${fehlt[*]}"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlt[@]}" >/dev/null
+  else
+    echo "Es fehlen Pakete. Bitte einmal ausführen:"
+    echo "  sudo apt-get update && sudo apt-get install -y ${fehlt[*]}"
+    exit 1
+  fi
+}

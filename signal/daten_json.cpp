@@ -1,0 +1,72 @@
+#include "signal/daten_json.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+std::string zahl(Real x) {
+  char puffer[64];  // independent of the C locale's decimal separator
+  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 21);
+  return std::string(puffer, ende.ptr);
+}
+
+std::string farbe(Farbe c) {
+  char puffer[16];
+  std::snprintf(puffer, sizeof puffer, "\"#%02x%02x%02x\"", c.r, c.g, c.b);
+  return puffer;
+}
+
+template <typename Tab>
+std::string reihe(const Tab& t, int von, int bis) {
+  std::string s = "[";
+  for (int i = von; i <= bis; ++i) s += (i > von ? ", " : "") + zahl(t[i]);
+  return s + "]";
+}
+
+template <typename Tab>
+std::string linien(const Tab& t, int anzahl) {
+  std::string s = "[";
+  for (int i = 1; i <= anzahl; ++i) {
+    const Linie& l = t[i];
+    s += (i > 1 ? ",\n    " : "\n    ") + std::string("{\"f\": ") + zahl(l.f) +
+         ", \"A\": " + zahl(l.A) + ", \"farbe\": " + farbe(l.farbe) + "}";
+  }
+  return s + "]";
+}
+
+const char* signalname(const Zustand& z) {
+  if (z.rechteck_band) return "rechteck_band";
+  if (z.dreieck_band) return "dreieck_band";
+  return "eine_frequenz";
+}
+
+}  // namespace
+
+std::string daten_json(const Zustand& z) {
+  std::string s = "{\n";
+  auto feld = [&s](const char* name, const std::string& wert, bool letztes = false) {
+    s += std::string("  \"") + name + "\": " + wert + (letztes ? "\n" : ",\n");
+  };
+  feld("f_s", zahl(z.f_s));
+  feld("T_s", zahl(z.T_s));
+  feld("f_ein", zahl(z.f_ein));
+  feld("f_sperr", zahl(z.f_sperr));
+  feld("t_max", zahl(z.t_max));
+  feld("signal", std::string("\"") + signalname(z) + "\"");
+  feld("phi", reihe(z.phi, 1, 10));
+  feld("n_komp", std::to_string(z.n_komp));
+  feld("f_komp", reihe(z.f_komp, 1, z.n_komp));
+  feld("A_komp", reihe(z.A_komp, 1, z.n_komp));
+  feld("dt", zahl(z.dt));
+  feld("n_abtast", std::to_string(z.n_abtast));
+  feld("u_kont", reihe(z.u_kont, 0, 250));
+  feld("u_abtast", reihe(z.u_abtast, 0, z.n_abtast));
+  feld("u_rekon", reihe(z.u_rekon, 0, 250));
+  feld("u_min", zahl(z.u_min));
+  feld("u_max", zahl(z.u_max));
+  feld("spektrum_ein", linien(z.spektrum_ein, 2 * z.n_komp));
+  feld("spektrum_pam", linien(z.spektrum_pam, z.n_linien));
+  feld("n_linien", std::to_string(z.n_linien), true);
+  return s + "}\n";
+}

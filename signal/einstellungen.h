@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+
+#include "signal/zustand.h"
+
+// How each control's position becomes a setting. The window's handlers and
+// the command line both go through these, so they give identical states.
+
+inline constexpr int FEIN_POS_MIN = 1, FEIN_POS_MAX = 16;
+inline constexpr int FSPERR_POS_MIN = 1, FSPERR_POS_MAX = 80;
+
+// The time-range choices in sampling periods, by list index.
+inline constexpr std::array<int, 8> TMAX_FAKTOREN{5, 10, 20, 40, 60, 80, 100, 120};
+
+// f_ein = position × 5000 Hz (an integer product stored as a real).
+inline void f_ein_setzen(Zustand& z, int position) { z.f_ein = position * 5000; }
+
+// f_sperr = (position + 0.5) × 1000 Hz, in the real type.
+inline void f_sperr_setzen(Zustand& z, int position) { z.f_sperr = (position + 0.5L) * 1000; }
+
+// t_max = T_s × the factor of list entry index.
+inline void t_max_setzen(Zustand& z, int index) { z.t_max = z.T_s * TMAX_FAKTOREN.at(index); }
+
+enum class Signalart { eine_frequenz = 0, rechteck_band = 1, dreieck_band = 2 };
+
+// Exactly one signal-kind flag is true.
+inline void signalart_setzen(Zustand& z, Signalart art) {
+  z.eine_frequenz = art == Signalart::eine_frequenz;
+  z.rechteck_band = art == Signalart::rechteck_band;
+  z.dreieck_band = art == Signalart::dreieck_band;
+}

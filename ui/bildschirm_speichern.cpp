@@ -1,0 +1,5 @@
+#include "ui/bildschirm_speichern.h"
+
+#include "ui/dialoge.h"
+
+void bildschirm_speichern(QWidget&, Dialoge&) {}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "signal/einstellungen.h"
+#include "signal/zustand.h"
+
+class TForm1;
+
+// Settings given on the command line, as control positions; those left out
+// keep the start-up defaults.
+struct Einstellungen {
+  std::optional<Signalart> signal;
+  std::optional<int> fein_position;    // SB_fein, 1 … 16
+  std::optional<int> fsperr_position;  // SB_fsperr, 1 … 80
+  std::optional<int> tmax_index;       // CB_tmax, 0 … 7
+  std::optional<std::vector<int>> phasen_grad;  // phi[1 …] in whole degrees
+  bool schwarz = false;
+
+  // Sets the state the way the window's handlers would.
+  void anwenden(Zustand& z) const;
+  // Only the phases, which the window takes over from the state.
+  void phasen_anwenden(Zustand& z) const;
+  // Sets the window's controls as a user would; each change redraws.
+  void steuerelemente_anwenden(TForm1& fenster) const;
+};
+
+// What the command line asks for.
+struct Aufruf {
+  Einstellungen einstellungen;
+  QString daten;  // --daten: a file, or "-" for standard output
+  QString bild;   // --bild: a .png or .bmp file
+  QString ausgabe;  // --help or --version: the text to print instead
+};
+
+// Parses the arguments (the first is the program). On bad input returns
+// nothing and sets fehler to one German line naming the option.
+std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString& fehler);
+
+// Runs a parsed call without a window on screen; returns the exit status.
+int aufruf_ausfuehren(const Aufruf& aufruf);

@@ -1,0 +1,274 @@
+#include "ui/tform1.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+
+#include "display/schrift.h"
+#include "display/zeichnen.h"
+#include "signal/einstellungen.h"
+#include "signal/farbschema.h"
+#include "ui/bildschirm_speichern.h"
+#include "ui/dialoge.h"
+
+namespace {
+
+QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
+
+// Gives a panel or text box its own background colour.
+void hintergrund(QWidget* w, QColor c, QPalette::ColorRole rolle = QPalette::Window) {
+  QPalette p = w->palette();
+  p.setColor(rolle, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QFrame* panel(QWidget* eltern, int x, int y, int b, int h, bool erhaben) {
+  auto* p = new QFrame(eltern);
+  p->setGeometry(x, y, b, h);
+  p->setFrameStyle(erhaben ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+  p->setAutoFillBackground(true);
+  return p;
+}
+
+// Labels grow to their text, so the stand-in font never cuts one off.
+QLabel* label(QWidget* eltern, int x, int y, int b, int h, const QString& text) {
+  auto* l = new QLabel(text, eltern);
+  l->setGeometry(x, y, b, h);
+  l->resize(std::max(b, l->sizeHint().width()), h);
+  return l;
+}
+
+QScrollBar* rollbalken(QWidget* eltern, int x, int y, int b, int h, int min, int max, int pos) {
+  auto* s = new QScrollBar(Qt::Horizontal, eltern);
+  s->setGeometry(x, y, b, h);
+  s->setRange(min, max);
+  s->setSingleStep(1);
+  s->setPageStep(1);  // arrows and track clicks move by one alike
+  s->setValue(pos);
+  s->setFocusPolicy(Qt::StrongFocus);
+  return s;
+}
+
+QPushButton* knopf(QWidget* eltern, int x, int y, int b, int h, const QString& text) {
+  auto* k = new QPushButton(text, eltern);
+  k->setGeometry(x, y, b, h);
+  k->setAutoDefault(false);
+  return k;
+}
+
+const QString MEMO_TEXT = QStringLiteral(
+    "\n"
+    " Durch Abtastung mit der Frequenz\n"
+    "\n"
+    "              f s = 100 kHz\n"
+    "\n"
+    " entsteht aus dem zeitkontinuierlichen \n"
+    " Signal eine Folge von Impulsen, \n"
+    " das sogenannte PAM-Signal.\n"
+    "\n"
+    " Die Amplitude der Impulse ist gleich\n"
+    " den Momentanwerten des \n"
+    " zeikontinuierlichen Signals an den \n"
+    " Abtastzeitpunkten.");
+
+}  // namespace
+
+TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
+    : z_(zustand), zufall_(zufall), qt_dialoge_(std::make_unique<QtDialoge>(this)),
+      dialoge_(qt_dialoge_.get()) {
+  setObjectName(QStringLiteral("Form1"));
+  setFont(steuerschrift());
+  setFixedSize(Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
+  flaeche_.schriftfarbe = [] {
+    const QColor c = QGuiApplication::palette().color(QPalette::WindowText);
+    return Farbe{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                 static_cast<std::uint8_t>(c.blue())};
+  }();
+  steuerelemente_anlegen();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::steuerelemente_anlegen() {
+  // Input signal.
+  Panel1 = panel(this, 780, 4, 234, 190, true);
+  Label1 = label(Panel1, 12, 6, 210, 16, QStringLiteral("Zeitkontinuierliches Eingangssignal"));
+  RG_ein = new QGroupBox(Panel1);
+  RG_ein->setGeometry(8, 23, 217, 80);
+  RG_ein_gruppe = new QButtonGroup(this);
+  const QString eintraege[3] = {QStringLiteral("eine Frequenz"),
+                                QStringLiteral("rechteckförmiges 'Band'"),
+                                QStringLiteral("dreieckförmiges 'Band'")};
+  for (int i = 0; i < 3; ++i) {
+    RG_ein_eintrag[i] = new QRadioButton(eintraege[i], RG_ein);
+    RG_ein_eintrag[i]->setGeometry(8, 6 + 24 * i, 200, 20);
+    RG_ein_gruppe->addButton(RG_ein_eintrag[i], i);
+  }
+  RG_ein_eintrag[0]->setChecked(true);
+  B_phi = knopf(Panel1, 8, 110, 217, 25, QStringLiteral("Zufällige Phasenwinkel"));
+  Label2 = label(Panel1, 8, 140, 215, 16, QStringLiteral("(max.) Signalfrequenz  f ein =        kHz"));
+  L_fein = label(Panel1, 180, 140, 14, 16, QStringLiteral("10"));
+  SB_fein = rollbalken(Panel1, 5, 165, 220, 12, FEIN_POS_MIN, FEIN_POS_MAX, 5);
+
+  // Time range.
+  Panel5 = panel(this, 780, 200, 234, 30, false);
+  hintergrund(Panel5, Qt::white);
+  Label12 = label(Panel5, 8, 8, 70, 16, QStringLiteral("Zeitbereich:"));
+  Label15 = label(Panel5, 88, 8, 62, 16, QStringLiteral("0 <=   t   <= "));
+  CB_tmax = new QComboBox(Panel5);
+  CB_tmax->setGeometry(152, 4, 65, 24);
+  for (const char* e : {"    5 Ts", "  10 Ts", "  20 Ts", "  40 Ts", "  60 Ts", "  80 Ts", "100 Ts",
+                        "120 Ts"})
+    CB_tmax->addItem(QString::fromLatin1(e));
+  CB_tmax->setCurrentIndex(3);
+
+  // Explanation.
+  Memo1 = new QPlainTextEdit(MEMO_TEXT, this);
+  Memo1->setGeometry(784, 247, 231, 225);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  // Reconstruction filter.
+  Panel3 = panel(this, 780, 484, 234, 117, true);
+  Label11 = label(Panel3, 16, 6, 212, 16, QStringLiteral("Ausgangssignal rekonstruiert durch "));
+  Label14 = label(Panel3, 16, 25, 204, 16, QStringLiteral("ein ideales Tiefpass - Filter mit der"));
+  Label3 = label(Panel3, 16, 45, 202, 16, QStringLiteral("eingestellten Sperr-Grenzfrequenz"));
+  Label13 = label(Panel3, 40, 65, 130, 16, QStringLiteral("f sperr =                    kHz"));
+  L_fsperr = label(Panel3, 103, 65, 31, 16, QStringLiteral("20.00"));
+  SB_fsperr = rollbalken(Panel3, 5, 93, 228, 12, FSPERR_POS_MIN, FSPERR_POS_MAX, 50);
+
+  // Buttons.
+  B_hintergrund = knopf(this, 790, 610, 214, 25, QStringLiteral("Hintergrundfarbe  invertieren"));
+  Bdruck = knopf(this, 790, 645, 214, 25, QStringLiteral("BMP-DATEI  speichern"));
+  Bende = knopf(this, 790, 680, 214, 25, QStringLiteral("Programm beenden"));
+
+  // Focus cycles Bende, Bdruck, B_hintergrund, RG_ein, SB_fein, B_phi,
+  // SB_fsperr, CB_tmax, Memo1.
+  QWidget* reihe[] = {Bende,     Bdruck,    B_hintergrund,
+                      RG_ein_eintrag[0], RG_ein_eintrag[1], RG_ein_eintrag[2], SB_fein, B_phi,
+                      SB_fsperr, CB_tmax, Memo1};
+  for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
+  for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel3),
+                     static_cast<QWidget*>(Panel5), static_cast<QWidget*>(RG_ein)})
+    w->setFocusPolicy(Qt::NoFocus);
+
+  connect(Bende, &QPushButton::clicked, this, &TForm1::BendeClick);
+  connect(B_hintergrund, &QPushButton::clicked, this, &TForm1::invertieren_click);
+  connect(Bdruck, &QPushButton::clicked, this, &TForm1::BdruckClick);
+  connect(B_phi, &QPushButton::clicked, this, &TForm1::B_phiClick);
+  connect(SB_fein, &QScrollBar::valueChanged, this, &TForm1::Fein_change);
+  connect(SB_fsperr, &QScrollBar::valueChanged, this, &TForm1::Fsperr_change);
+  connect(RG_ein_gruppe, &QButtonGroup::idToggled, this, [this](int id, bool an) {
+    if (an) rg_ein_click(id);
+  });
+  connect(CB_tmax, &QComboBox::activated, this, &TForm1::tmax_klick);
+}
+
+void TForm1::Form_create() {
+  std::setlocale(LC_NUMERIC, "C");  // "." as the decimal separator, whatever the desktop says
+  z_.T_s = 1 / z_.f_s;
+
+  // Centre the 1024 × 740 outer size on the primary screen, without clamping.
+  const int breite = 1024, hoehe = 740;
+  const QSize schirm = QGuiApplication::primaryScreen()->geometry().size();
+  const int oben = (schirm.height() - 28 - hoehe) / 2;
+  const int links = (schirm.width() - breite) / 2;
+  move(links, oben);
+
+  setWindowTitle(QStringLiteral("  PROGRAMM  MUSTROLAN [ PERIODISCHE SIGNALE ]") +
+                 QStringLiteral("   ") + QStringLiteral("Version 06.01  Stand 06.09.15"));
+  hintergrund(this, qfarbe(z_.farbe_hintergrund));
+
+  SB_fein->setValue(static_cast<int>(std::nearbyint(z_.f_ein / 5000)));  // redraws once, unseen
+  SB_fsperr->setValue(static_cast<int>(std::nearbyint(z_.f_sperr / 1000)));
+  L_fsperr->setText(QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
+  L_fsperr->adjustSize();
+
+  hintergrund(Memo1, qfarbe(z_.farbe_pam), QPalette::Base);
+  hintergrund(Panel1, QColor(199, 91, 255));
+  hintergrund(Panel3, qfarbe(FARBE_REKONSTRUIERT));
+
+  z_.f_s = 100000;
+  z_.f_min = -z_.f_s;
+  z_.f_max = z_.f_s;
+  z_.T_s = 1 / z_.f_s;
+
+  Bende->setFocus();
+  show();
+  raise();
+  activateWindow();
+  zeichnen();
+}
+
+void TForm1::BendeClick() { close(); }
+
+void TForm1::invertieren_click() {
+  farbschema_setzen(z_, !z_.hintergrund_weiss);
+  flaeche_.schriftfarbe = z_.farbe_vordergrund;
+  zeichnen();
+}
+
+void TForm1::Fein_change() {
+  const int position = SB_fein->value();
+  f_ein_setzen(z_, position);
+  L_fein->setText(QString::number(position * 5));
+  L_fein->adjustSize();
+  zeichnen();
+}
+
+void TForm1::Fsperr_change() {
+  f_sperr_setzen(z_, SB_fsperr->value());
+  L_fsperr->setText(QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
+  L_fsperr->adjustSize();
+  zeichnen();
+}
+
+void TForm1::rg_ein_click(int index) {
+  if (index >= 0 && index <= 2) signalart_setzen(z_, static_cast<Signalart>(index));
+  zeichnen();
+}
+
+void TForm1::tmax_klick() {
+  const int index = CB_tmax->currentIndex();
+  if (index >= 0 && index < static_cast<int>(TMAX_FAKTOREN.size())) t_max_setzen(z_, index);
+  zeichnen();
+}
+
+void TForm1::B_phiClick() {
+  zufalls_phasen(z_, zufall_);
+  zeichnen();
+}
+
+void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
+
+// Recomputes and paints into the surface, then puts the picture on screen at
+// once, so every scroll-bar step during a drag shows.
+void TForm1::zeichnen() {
+  ::zeichnen(z_, flaeche_);
+  ++anzahl_zeichnen_;
+  const QColor fenster = qfarbe(flaeche_.fensterfarbe);
+  if (palette().color(QPalette::Window) != fenster) hintergrund(this, fenster);
+  repaint();
+}
+
+void TForm1::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.drawImage(e->rect(), flaeche_.bild().qimage(), e->rect());
+}
+
+QImage TForm1::client_bild() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
