@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "signal/einstellungen.h"
+#include "signal/komponenten.h"
+
+struct Komponentenfall {
+  Signalart art;
+  int fein_position;
+  int n_komp;
+  Real f_erste, f_letzte, A_erste, A_summe;
+};
+
+class Komponenten : public ::testing::TestWithParam<Komponentenfall> {};
+
+TEST_P(Komponenten, TableMatchesTheSignalKind) {
+  const auto& fall = GetParam();
+  Zustand z;
+  signalart_setzen(z, fall.art);
+  f_ein_setzen(z, fall.fein_position);
+  komponenten_setzen(z);
+  EXPECT_EQ(z.n_komp, fall.n_komp);
+  EXPECT_EQ(z.f_komp[1], fall.f_erste);
+  EXPECT_EQ(z.f_komp[z.n_komp], fall.f_letzte);
+  EXPECT_EQ(z.A_komp[1], fall.A_erste);
+  Real summe = 0;
+  for (int i = 1; i <= z.n_komp; ++i) summe += z.A_komp[i];
+  EXPECT_NEAR(static_cast<double>(summe), static_cast<double>(fall.A_summe), 1e-15);
+  for (int i = z.n_komp + 1; i <= 100; ++i) {
+    EXPECT_EQ(z.f_komp[i], 0);
+    EXPECT_EQ(z.A_komp[i], 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, Komponenten,
+    ::testing::Values(Komponentenfall{Signalart::eine_frequenz, 1, 1, 5000, 5000, 1, 1},
+                      Komponentenfall{Signalart::rechteck_band, 1, 10, 500, 5000, 1, 10},
+                      Komponentenfall{Signalart::dreieck_band, 1, 10, 500, 5000, 0.1L, 5.5L},
+                      Komponentenfall{Signalart::rechteck_band, 16, 10, 8000, 80000, 1, 10}));
+
+TEST(Komponenten, BandThenOneCosineClearsTheOtherEntries) {
+  Zustand z;
+  signalart_setzen(z, Signalart::dreieck_band);
+  komponenten_setzen(z);
+  z.u_kont[7] = 3;
+  signalart_setzen(z, Signalart::eine_frequenz);
+  komponenten_setzen(z);
+  EXPECT_EQ(z.n_komp, 1);
+  for (int i = 2; i <= 10; ++i) EXPECT_EQ(z.A_komp[i], 0);
+  EXPECT_EQ(z.u_kont[7], 0);
+}
+
+TEST(Zufallsphasen, WholeDegreesBelow180OnlyForTheFirstTen) {
+  Zustand z;
+  Zufallsgenerator gen(1234);
+  for (int wurf = 0; wurf < 200; ++wurf) {
+    zufalls_phasen(z, gen);
+    for (int j = 1; j <= 10; ++j) {
+      const Real grad = z.phi[j] * 180 / PI;
+      EXPECT_GE(z.phi[j], 0);
+      EXPECT_LT(z.phi[j], PI);
+      EXPECT_NEAR(static_cast<double>(grad), std::round(static_cast<double>(grad)), 1e-9);
+    }
+    for (int j = 11; j <= 100; ++j) ASSERT_EQ(z.phi[j], 0);
+  }
+}
+
+TEST(Zufallsphasen, ReachesBothEndsOfTheRange) {
+  Zustand z;
+  Zufallsgenerator gen(99);
+  bool null = false, hundertneunundsiebzig = false;
+  for (int wurf = 0; wurf < 500; ++wurf) {
+    zufalls_phasen(z, gen);
+    for (int j = 1; j <= 10; ++j) {
+      null |= z.phi[j] == phase_aus_grad(0);
+      hundertneunundsiebzig |= z.phi[j] == phase_aus_grad(179);
+    }
+  }
+  EXPECT_TRUE(null);
+  EXPECT_TRUE(hundertneunundsiebzig);
+}
