@@ -9,6 +9,7 @@ PAKETE=(
   libgtest-dev libgmock-dev          # unit tests
   libbenchmark-dev                   # benchmarks
   xvfb xauth                         # the screen-capture test on a real X server
+  locales                            # a German locale for the decimal-point test
 )
 
 pakete_sicherstellen() {

@@ -59,6 +59,7 @@ QScrollBar* rollbalken(QWidget* eltern, int x, int y, int b, int h, int min, int
   s->setPageStep(1);  // arrows and track clicks move by one alike
   s->setValue(pos);
   s->setFocusPolicy(Qt::StrongFocus);
+  s->setInvertedControls(false);  // Qt's scroll bars lower on Right by default; Right raises here
   return s;
 }
 
@@ -85,6 +86,13 @@ const QString MEMO_TEXT = QStringLiteral(
     " Abtastzeitpunkten.");
 
 }  // namespace
+
+QPoint startposition(QSize schirm) {
+  const int breite = 1024, hoehe = 740;
+  const int oben = (schirm.height() - 28 - hoehe) / 2;
+  const int links = (schirm.width() - breite) / 2;
+  return {links, oben};
+}
 
 TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
     : z_(zustand), zufall_(zufall), qt_dialoge_(std::make_unique<QtDialoge>(this)),
@@ -183,12 +191,7 @@ void TForm1::Form_create() {
   std::setlocale(LC_NUMERIC, "C");  // "." as the decimal separator, whatever the desktop says
   z_.T_s = 1 / z_.f_s;
 
-  // Centre the 1024 × 740 outer size on the primary screen, without clamping.
-  const int breite = 1024, hoehe = 740;
-  const QSize schirm = QGuiApplication::primaryScreen()->geometry().size();
-  const int oben = (schirm.height() - 28 - hoehe) / 2;
-  const int links = (schirm.width() - breite) / 2;
-  move(links, oben);
+  move(startposition(QGuiApplication::primaryScreen()->geometry().size()));
 
   setWindowTitle(QStringLiteral("  PROGRAMM  MUSTROLAN [ PERIODISCHE SIGNALE ]") +
                  QStringLiteral("   ") + QStringLiteral("Version 06.01  Stand 06.09.15"));

@@ -17,6 +17,11 @@ class QRadioButton;
 class QScrollBar;
 class Dialoge;
 
+// Where the window's outer top left corner goes on a screen of the given size:
+// the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
+// truncated toward zero and nothing clamped.
+QPoint startposition(QSize schirm);
+
 // The main window: the plots on the left, the controls on the right. Each
 // handler changes one setting of the simulation state, updates its label and
 // redraws everything.

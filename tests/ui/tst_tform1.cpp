@@ -1,0 +1,273 @@
+// The main window driven through its real widgets, as a user would.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+#include <clocale>
+#include <cstdio>
+#include <memory>
+
+#include "signal/einstellungen.h"
+#include "ui/tform1.h"
+
+class TestTForm1 : public QObject {
+  Q_OBJECT
+
+  Zustand z;
+  Zufallsgenerator zufall{42};
+  std::unique_ptr<TForm1> f;
+
+  static QColor farbe(QWidget* w, QPalette::ColorRole rolle = QPalette::Window) {
+    return w->palette().color(rolle);
+  }
+
+ private slots:
+  void init() {
+    z = Zustand{};
+    f = std::make_unique<TForm1>(z, zufall);
+    f->Form_create();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+  }
+  void cleanup() { f.reset(); }
+
+  void startUpState() {
+    QCOMPARE(f->L_fein->text(), QStringLiteral("5"));
+    QCOMPARE(f->L_fsperr->text(), QStringLiteral("50.50"));
+    QCOMPARE(f->SB_fein->value(), 1);
+    QCOMPARE(f->SB_fsperr->value(), 50);
+    QCOMPARE(f->CB_tmax->currentIndex(), 3);
+    QCOMPARE(f->CB_tmax->currentText(), QStringLiteral("  40 Ts"));
+    QVERIFY(f->RG_ein_eintrag[0]->isChecked());
+    QCOMPARE(f->anzahl_zeichnen(), 2);  // once unseen while setting SB_fein, once shown
+    QCOMPARE(z.f_ein, 5000.0L);
+    QCOMPARE(z.f_sperr, 50500.0L);
+    QCOMPARE(z.t_max, 0.0004L);
+    QCOMPARE(f->windowTitle(),
+             QStringLiteral("  PROGRAMM  MUSTROLAN [ PERIODISCHE SIGNALE ]   Version 06.01  Stand 06.09.15"));
+    QCOMPARE(f->size(), QSize(1016, 706));
+    QCOMPARE(f->minimumSize(), f->maximumSize());
+    QCOMPARE(f->pos(), startposition(QGuiApplication::primaryScreen()->geometry().size()));
+    QCOMPARE(farbe(f->Panel1), QColor(199, 91, 255));
+    QCOMPARE(farbe(f->Panel3), QColor(0, 196, 0));
+    QCOMPARE(farbe(f->Memo1, QPalette::Base), QColor(0, 135, 255));
+    QCOMPARE(f->Memo1->document()->blockCount(), 13);
+    QCOMPARE(f->Memo1->document()->findBlockByNumber(3).text(), QStringLiteral("              f s = 100 kHz"));
+    QCOMPARE(f->Memo1->document()->findBlockByNumber(11).text(),
+             QStringLiteral(" zeikontinuierlichen Signals an den "));
+  }
+
+  void startPosition_data() {
+    QTest::addColumn<QSize>("schirm");
+    QTest::addColumn<QPoint>("ecke");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(448, 156);
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << QPoint(128, 128);
+    QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(171, 0);
+    QTest::newRow("1280x720") << QSize(1280, 720) << QPoint(128, -24);
+    QTest::newRow("odd negative halves toward zero") << QSize(1024, 717) << QPoint(0, -25);
+    QTest::newRow("800x600") << QSize(800, 600) << QPoint(-112, -84);
+  }
+  void startPosition() {
+    QFETCH(QSize, schirm);
+    QFETCH(QPoint, ecke);
+    QCOMPARE(startposition(schirm), ecke);
+  }
+
+  // The picture on screen is the drawing surface, also after the window
+  // system asks for a repaint.
+  void windowShowsThePicture() {
+    const QRect plots(0, 0, 780, 706);
+    QCOMPARE(f->client_bild().copy(plots), f->flaeche().bild().qimage().copy(plots));
+    f->SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    f->update();
+    QCoreApplication::processEvents();
+    QCOMPARE(f->client_bild().copy(plots), f->flaeche().bild().qimage().copy(plots));
+  }
+
+  void scrollBarKeys_data() {
+    QTest::addColumn<bool>("fein");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("setting");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("f ein 10") << true << 2 << 10000.0 << "10";
+    QTest::newRow("f ein 80") << true << 16 << 80000.0 << "80";
+    QTest::newRow("f ein back to 5") << true << 1 << 5000.0 << "5";
+    QTest::newRow("f sperr 1.50") << false << 1 << 1500.0 << "1.50";
+    QTest::newRow("f sperr 37.50") << false << 37 << 37500.0 << "37.50";
+    QTest::newRow("f sperr 80.50") << false << 80 << 80500.0 << "80.50";
+  }
+  // Right raises, Left lowers; every step runs the handler and redraws.
+  void scrollBarKeys() {
+    QFETCH(bool, fein);
+    QFETCH(int, position);
+    QFETCH(double, setting);
+    QFETCH(QString, label);
+    QScrollBar* sb = fein ? f->SB_fein : f->SB_fsperr;
+    sb->setFocus();
+    if (fein) {  // go to the far end first, so both keys are used
+      for (int i = 0; i < 20; ++i) QTest::keyClick(sb, Qt::Key_Right);
+      QCOMPARE(sb->value(), 16);
+    }
+    const int vorher = f->anzahl_zeichnen();
+    const int schritte = std::abs(position - sb->value());
+    for (int n = 0; n < 100 && sb->value() != position; ++n)
+      QTest::keyClick(sb, position > sb->value() ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(f->anzahl_zeichnen() - vorher, schritte);
+    QCOMPARE(static_cast<double>(fein ? z.f_ein : z.f_sperr), setting);
+    QCOMPARE((fein ? f->L_fein : f->L_fsperr)->text(), label);
+  }
+
+  // Dragging the thumb redraws at every position it passes.
+  void thumbDragRedrawsEveryStep() {
+    QScrollBar* sb = f->SB_fsperr;
+    QStyleOptionSlider opt;
+    opt.initFrom(sb);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = sb->minimum();
+    opt.maximum = sb->maximum();
+    opt.sliderPosition = sb->sliderPosition();
+    opt.sliderValue = sb->value();
+    opt.singleStep = sb->singleStep();
+    opt.pageStep = sb->pageStep();
+    opt.subControls = QStyle::SC_All;
+    const QRect daumen = sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, sb);
+    QPoint p = daumen.center();
+    int vorher = f->anzahl_zeichnen(), wechsel = 0, letzter = sb->value();
+    QTest::mousePress(sb, Qt::LeftButton, {}, p);
+    for (int i = 0; i < 40; ++i) {
+      p.rx() += 2;
+      QMouseEvent bewegung(QEvent::MouseMove, p, sb->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(sb, &bewegung);
+      if (sb->value() != letzter) {
+        ++wechsel;
+        letzter = sb->value();
+        QCOMPARE(f->anzahl_zeichnen() - vorher, wechsel);
+        QCOMPARE(f->L_fsperr->text(), QString::asprintf("%d.50", letzter));
+      }
+    }
+    QTest::mouseRelease(sb, Qt::LeftButton, {}, p);
+    QVERIFY(wechsel > 5);
+  }
+
+  void timeRangeList_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < 8; ++i) QTest::addRow("%d Ts", TMAX_FAKTOREN[i]) << i;
+  }
+  void timeRangeList() {
+    QFETCH(int, index);
+    f->CB_tmax->setFocus();
+    for (int n = 0; n < 10 && f->CB_tmax->currentIndex() != index; ++n)
+      QTest::keyClick(f->CB_tmax, index > f->CB_tmax->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(z.t_max, z.T_s * TMAX_FAKTOREN[index]);
+    QCOMPARE(z.n_abtast, TMAX_FAKTOREN[index]);
+  }
+
+  void signalKind() {
+    const int start = f->anzahl_zeichnen();
+    QTest::mouseClick(f->RG_ein_eintrag[1], Qt::LeftButton);
+    QVERIFY(z.rechteck_band && !z.eine_frequenz && !z.dreieck_band);
+    QCOMPARE(f->anzahl_zeichnen(), start + 1);
+    QTest::mouseClick(f->RG_ein_eintrag[1], Qt::LeftButton);  // already selected: nothing
+    QCOMPARE(f->anzahl_zeichnen(), start + 1);
+    QTest::mouseClick(f->RG_ein_eintrag[2], Qt::LeftButton);
+    QVERIFY(z.dreieck_band && !z.eine_frequenz && !z.rechteck_band);
+    QCOMPARE(z.n_komp, 10);
+    QTest::mouseClick(f->RG_ein_eintrag[0], Qt::LeftButton);
+    QVERIFY(z.eine_frequenz && !z.rechteck_band && !z.dreieck_band);
+    QCOMPARE(f->anzahl_zeichnen(), start + 3);
+  }
+
+  void randomPhasesChangeOnlyThePhases() {
+    QTest::mouseClick(f->SB_fsperr, Qt::LeftButton);  // nothing special: just another state
+    const Zustand vorher = z;
+    QTest::mouseClick(f->B_phi, Qt::LeftButton);
+    bool neu = false;
+    for (int j = 1; j <= 10; ++j) neu |= z.phi[j] != 0;
+    QVERIFY(neu);
+    for (int j = 11; j <= 100; ++j) QCOMPARE(z.phi[j], 0.0L);
+    QCOMPARE(z.f_ein, vorher.f_ein);
+    QCOMPARE(z.f_sperr, vorher.f_sperr);
+    QCOMPARE(z.t_max, vorher.t_max);
+    QCOMPARE(z.eine_frequenz, vorher.eine_frequenz);
+    QCOMPARE(f->L_fsperr->text(), QString::asprintf("%.2f", static_cast<double>(z.f_sperr / 1000)));
+  }
+
+  void colourSchemeSwitchesTwice() {
+    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QVERIFY(!z.hintergrund_weiss);
+    QCOMPARE(f->flaeche().bild().pixel(290, 100), (Farbe{0, 0, 0}));
+    QCOMPARE(f->flaeche().schriftfarbe, (Farbe{255, 255, 255}));
+    QCOMPARE(farbe(f.get()), QColor(Qt::black));
+    QCOMPARE(farbe(f->Panel5), QColor(Qt::white));
+    QCOMPARE(farbe(f->Memo1, QPalette::Base), QColor(0, 135, 255));
+    QCOMPARE(farbe(f->Panel1), QColor(199, 91, 255));
+    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QVERIFY(z.hintergrund_weiss);
+    QCOMPARE(f->flaeche().bild().pixel(290, 100), (Farbe{255, 255, 255}));
+    QCOMPARE(f->flaeche().schriftfarbe, (Farbe{0, 0, 0}));
+    QCOMPARE(z.farbe_linie, (Farbe{0, 0, 255}));
+  }
+
+  void focusStartsOnEndButtonAndCyclesInTabOrder() {
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    QWidget* reihe[] = {f->Bdruck, f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein, f->B_phi,
+                        f->SB_fsperr, f->CB_tmax, f->Memo1};
+    for (QWidget* erwartet : reihe) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), erwartet);
+    }
+  }
+
+  void endButtonClosesTheWindow() {
+    QTest::mouseClick(f->Bende, Qt::LeftButton);
+    QVERIFY(!f->isVisible());
+  }
+
+  // Under a German locale the cutoff still shows a decimal point.
+  void decimalPointUnderGermanLocale() {
+    QTemporaryDir ort;
+    QVERIFY(QProcess::execute(QStringLiteral("localedef"),
+                              {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                               QStringLiteral("UTF-8"), ort.filePath(QStringLiteral("de_DE.UTF-8"))}) <= 1);
+    qputenv("LOCPATH", ort.path().toLocal8Bit());
+    QVERIFY(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.2f", 50.5);
+    QCOMPARE(QString::fromLatin1(probe), QStringLiteral("50,50"));  // the locale is in force
+
+    Zustand z2;
+    TForm1 f2(z2, zufall);
+    f2.Form_create();
+    QCOMPARE(f2.L_fsperr->text(), QStringLiteral("50.50"));
+    f2.SB_fsperr->setFocus();
+    QTest::keyClick(f2.SB_fsperr, Qt::Key_Left);
+    QCOMPARE(f2.L_fsperr->text(), QStringLiteral("49.50"));
+    std::snprintf(probe, sizeof probe, "%.2f", 50.5);
+    QCOMPARE(QString::fromLatin1(probe), QStringLiteral("50.50"));
+
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, "C");
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  TestTForm1 t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_tform1.moc"
