@@ -1,5 +1,187 @@
 #include "ui/bildschirm_speichern.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/bmp_datei.h"
 #include "ui/dialoge.h"
 
-void bildschirm_speichern(QWidget&, Dialoge&) {}
+namespace {
+
+constexpr int ERSTE_NUMMER = 1, LETZTE_NUMMER = 99;
+
+// How long the windows may repaint what the closed confirmation dialog
+// covered before the screen is taken (the window system's expose events
+// arrive within a few milliseconds; compositors may fade the dialog out).
+constexpr int NACHZIEHEN_MS = 150;
+
+// The hourglass for as long as it lives.
+class Sanduhr {
+ public:
+  Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+// Lets the pending repaints run, so that the picture never shows the closed
+// dialog. User input waits meanwhile: no other handler runs while the
+// operation is under way.
+void anzeige_nachziehen() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QEventLoop schleife;
+  QTimer::singleShot(NACHZIEHEN_MS, &schleife, &QEventLoop::quit);
+  schleife.exec(QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Creates the file of that number exclusively and writes the picture. A name
+// taken meanwhile by someone else counts as "taken": the search goes on.
+Speicherergebnis ablegen(const QImage& bild, const Bildschirmaufnahme& aufnahme, int nummer) {
+  for (; nummer != 0; nummer = bdruck_freie_nummer(nummer + 1)) {
+    const QString name = bdruck_dateiname(nummer);
+    QFile datei(name);
+    // Unbuffered: each write reaches the system at once, so its failure shows
+    // with the system's reason.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+      if (bdruck_name_belegt(name)) continue;  // created by another program meanwhile
+      return {Speicherergebnis::fehlgeschlagen, name, datei.errorString()};
+    }
+    QString grund;
+    bool gut = aufnahme.schreiben ? aufnahme.schreiben(bild, aufnahme.bits, datei, &grund)
+                                  : bmp_schreiben(bild, aufnahme.bits, datei, &grund);
+    if (gut && !datei.flush()) {
+      gut = false;
+      grund = datei.errorString();
+    }
+    datei.close();
+    if (gut && datei.error() != QFileDevice::NoError) {
+      gut = false;
+      grund = datei.errorString();
+    }
+    if (!gut) {
+      if (grund.isEmpty()) grund = QStringLiteral("Unbekannter Fehler");
+      // The file is ours (created exclusively above): nothing of it stays.
+      if (!datei.remove())
+        grund += QStringLiteral("\nDie unvollständige Datei konnte nicht gelöscht werden: ") +
+                 datei.errorString();
+      return {Speicherergebnis::fehlgeschlagen, name, grund};
+    }
+    return {Speicherergebnis::gespeichert, name, QString()};
+  }
+  return {Speicherergebnis::alle_belegt, QString(), QString()};
+}
+
+}  // namespace
+
+QString bdruck_frage_text() {
+  return QStringLiteral("Möchten Sie die aktuelle Bildschirm- Anzeige") + QStringLiteral("\n\n") +
+         QStringLiteral("  wirklich als  BITMAP- DATEI  abspeichern ?") + QStringLiteral("\n\n") +
+         QStringLiteral("              [ Dateigröße ca. 5 MB ] ") + QStringLiteral("\n\n");
+}
+
+QString bdruck_alle_belegt_text() {
+  return QStringLiteral("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.") + QStringLiteral("\n") +
+         QStringLiteral("      Alle Nummern von 01 mit 99 sind bereits belegt.") + QStringLiteral("\n\n") +
+         QStringLiteral(" Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.") +
+         QStringLiteral("\n\n") + QStringLiteral("    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
+}
+
+QString bdruck_erfolg_text(const QString& datei) {
+  return QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit MUSTROLAN") +
+         QStringLiteral("\n\n") + QStringLiteral("als Datei  >>") + datei + QStringLiteral("<<  abgespeichert.");
+}
+
+QString bdruck_fehler_text(const QString& datei, const QString& grund) {
+  return QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden:") +
+         QStringLiteral("\n") + grund;
+}
+
+QString bdruck_aufnahme_fehlt_text() {
+  return QStringLiteral("Die Bildschirm- Anzeige konnte nicht aufgenommen werden.");
+}
+
+QString bdruck_dateiname(int nummer) {
+  return QStringLiteral("MUSTROLAN%1.BMP").arg(nummer, 2, 10, QLatin1Char('0'));
+}
+
+bool bdruck_name_belegt(const QString& name) {
+  std::error_code fehler;
+  const auto status = std::filesystem::symlink_status(std::filesystem::path(name.toStdString()), fehler);
+  // not_found: nothing there. none: the name could not be examined (e.g. no
+  // search permission); the exclusive creation decides then and says why.
+  return status.type() != std::filesystem::file_type::not_found &&
+         status.type() != std::filesystem::file_type::none;
+}
+
+int bdruck_freie_nummer(int ab) {
+  for (int n = std::max(ab, ERSTE_NUMMER); n <= LETZTE_NUMMER; ++n)
+    if (!bdruck_name_belegt(bdruck_dateiname(n))) return n;
+  return 0;
+}
+
+int bdruck_bits_des_bildschirms() {
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  const int tiefe = schirm ? schirm->depth() : 0;
+  return tiefe == 24 || tiefe == 32 ? tiefe : 24;
+}
+
+Speicherergebnis bildschirm_speichern(Dialoge& dialoge, const Bildschirmaufnahme& aufnahme) {
+  if (!dialoge.frage(bdruck_frage_text())) return {};
+
+  const int nummer = bdruck_freie_nummer();
+  if (nummer == 0) {
+    dialoge.warnung(bdruck_alle_belegt_text());
+    return {Speicherergebnis::alle_belegt, QString(), QString()};
+  }
+
+  Speicherergebnis ergebnis;
+  {
+    const Sanduhr sanduhr;
+    QImage bild = aufnahme.bildschirm ? aufnahme.bildschirm() : QImage();
+    if (bild.isNull() && aufnahme.fenster) bild = aufnahme.fenster();
+    if (bild.isNull())
+      ergebnis = {Speicherergebnis::fehlgeschlagen, QString(), bdruck_aufnahme_fehlt_text()};
+    else
+      ergebnis = ablegen(bild, aufnahme, nummer);
+  }  // the cursor is back and the picture given free before any dialog shows
+
+  switch (ergebnis.art) {
+    case Speicherergebnis::gespeichert:
+      dialoge.meldung(bdruck_erfolg_text(ergebnis.datei));
+      break;
+    case Speicherergebnis::alle_belegt:
+      dialoge.warnung(bdruck_alle_belegt_text());
+      break;
+    case Speicherergebnis::fehlgeschlagen:
+      dialoge.warnung(ergebnis.datei.isEmpty() ? ergebnis.grund
+                                               : bdruck_fehler_text(ergebnis.datei, ergebnis.grund));
+      break;
+    case Speicherergebnis::abgebrochen:
+      break;
+  }
+  return ergebnis;
+}
+
+void bildschirm_speichern(QWidget& fenster, Dialoge& dialoge) {
+  Bildschirmaufnahme aufnahme;
+  aufnahme.bildschirm = [] {
+    anzeige_nachziehen();
+    QScreen* schirm = QGuiApplication::primaryScreen();
+    return schirm ? schirm->grabWindow(0).toImage() : QImage();
+  };
+  aufnahme.fenster = [&fenster] { return fenster.grab().toImage(); };
+  aufnahme.bits = bdruck_bits_des_bildschirms();
+  bildschirm_speichern(dialoge, aufnahme);
+}
