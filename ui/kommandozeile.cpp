@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <cstdio>
+#include <vector>
 
 #include "signal/berechnen.h"
 #include "signal/daten_json.h"
@@ -81,22 +82,75 @@ std::optional<QString> phasen_lesen(const QString& w, Einstellungen& e) {
 std::optional<QString> ziel_pruefen(const char* option, const QString& datei, bool bild) {
   if (datei.isEmpty()) return QStringLiteral("%1: der Dateiname fehlt").arg(QLatin1String(option));
   if (datei == QLatin1String("-") && !bild) return std::nullopt;
+  // The parser takes the next argument as the value even when it is an option.
+  if (datei.startsWith(QLatin1Char('-')))
+    return QStringLiteral("%1: der Dateiname fehlt; »%2« wird nicht als Dateiname genommen "
+                          "(eine Datei, deren Name mit - beginnt, als ./%2 angeben)")
+        .arg(QLatin1String(option), datei);
   if (bild) {
     const QString endung = QFileInfo(datei).suffix().toLower();
     if (endung != QLatin1String("png") && endung != QLatin1String("bmp"))
       return QStringLiteral("--bild: »%1« hat keine erlaubte Endung; erlaubt sind .png und .bmp").arg(datei);
   }
-  if (QFileInfo(datei).isDir())
+  const QFileInfo info(datei);
+  if (info.isDir())
     return QStringLiteral("%1: »%2« ist ein Ordner, keine Datei").arg(QLatin1String(option), datei);
+  const QFileInfo ordner(info.absolutePath());
+  if (!ordner.exists())
+    return QStringLiteral("%1: den Ordner »%2« gibt es nicht").arg(QLatin1String(option), ordner.filePath());
+  if (!ordner.isDir())
+    return QStringLiteral("%1: »%2« ist kein Ordner").arg(QLatin1String(option), ordner.filePath());
   return std::nullopt;
 }
 
-// Writes the data all at once or not at all, so a failed write leaves any
-// older file as it was.
-bool schreiben(const QString& datei, const QByteArray& inhalt, QString& fehler) {
-  QSaveFile f(datei);
-  if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit()) return true;
-  fehler = QStringLiteral("»%1« kann nicht geschrieben werden: %2").arg(datei, f.errorString());
+// Every message is one line, whatever the user typed into a value.
+QString eine_zeile(const QString& text) {
+  QString s;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\n')) s += QLatin1String("\\n");
+    else if (c == QLatin1Char('\r')) s += QLatin1String("\\r");
+    else if (c == QLatin1Char('\t')) s += QLatin1String("\\t");
+    else if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator ||
+             c == QChar::ParagraphSeparator)
+      s += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else s += c;
+  }
+  return s;
+}
+
+// The parser's own messages are English; says in German which option lacks
+// its value or has one it does not take.
+QString parserfehler(const QCommandLineParser& p, const QStringList& argumente,
+                     const QStringList& mit_wert) {
+  if (!p.unknownOptionNames().isEmpty())
+    return QStringLiteral("unbekannte Option »%1«; siehe --help").arg(p.unknownOptionNames().first());
+  for (int i = 1; i < argumente.size(); ++i) {
+    const QString& a = argumente[i];
+    if (a == QLatin1String("--")) break;
+    if (!a.startsWith(QLatin1String("--"))) continue;
+    const qsizetype gleich = a.indexOf(QLatin1Char('='));
+    const QString name = a.mid(2, gleich < 0 ? -1 : gleich - 2);
+    if (mit_wert.contains(name) && gleich < 0 && i + 1 == argumente.size())
+      return QStringLiteral("--%1: der Wert fehlt; siehe --help").arg(name);
+    if (!mit_wert.contains(name) && gleich >= 0)
+      return QStringLiteral("--%1 nimmt keinen Wert an; siehe --help").arg(name);
+  }
+  return QStringLiteral("die Befehlszeile ist fehlerhaft (%1); siehe --help").arg(p.errorText());
+}
+
+// A file written in full beside its target and put in its place only when
+// everything else has worked, so a failure leaves any older file as it was.
+struct Ziel {
+  const char* option;
+  QString datei;
+  QSaveFile* schreiber;
+};
+
+bool vorbereiten(Ziel& ziel, const QByteArray& inhalt, QString& fehler) {
+  QSaveFile& f = *ziel.schreiber;
+  if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size()) return true;
+  fehler = QStringLiteral("%1: »%2« kann nicht geschrieben werden (%3)")
+               .arg(QLatin1String(ziel.option), ziel.datei, f.errorString());
   return false;
 }
 
@@ -128,7 +182,9 @@ void Einstellungen::steuerelemente_anwenden(TForm1& fenster) const {
   if (schwarz) fenster.invertieren_click();
 }
 
-std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString& fehler) {
+namespace {
+
+std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   QCommandLineParser p;
   p.setApplicationDescription(QStringLiteral(
       "Abtastung und Rekonstruktion periodischer Signale (f s = 100 kHz).\n"
@@ -162,11 +218,11 @@ std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString&
                                 QStringLiteral("DATEI"));
   p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild});
 
+  const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
+                             QStringLiteral("t-max"), QStringLiteral("phasen"), QStringLiteral("daten"),
+                             QStringLiteral("bild")};
   if (!p.parse(argumente)) {
-    if (!p.unknownOptionNames().isEmpty())
-      fehler = QStringLiteral("unbekannte Option »%1«; siehe --help").arg(p.unknownOptionNames().first());
-    else
-      fehler = QStringLiteral("%1 (siehe --help)").arg(p.errorText());
+    fehler = parserfehler(p, argumente, mit_wert);
     return std::nullopt;
   }
   Aufruf a;
@@ -178,6 +234,12 @@ std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString&
     a.ausgabe = QStringLiteral("mustrolan %1\n").arg(VERSION);
     return a;
   }
+  // "--f-ein --daten x" gives --f-ein the value "--daten": the value is missing.
+  for (const QString& n : mit_wert)
+    if (p.isSet(n) && p.value(n).startsWith(QLatin1String("--"))) {
+      fehler = QStringLiteral("--%1: der Wert fehlt; »%2« ist eine Option").arg(n, p.value(n));
+      return std::nullopt;
+    }
   if (!p.positionalArguments().isEmpty()) {
     fehler = QStringLiteral("»%1« ist keine Option; siehe --help").arg(p.positionalArguments().first());
     return std::nullopt;
@@ -214,6 +276,19 @@ std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString&
     a.bild = p.value(bild);
     if (auto f = ziel_pruefen("--bild", a.bild, true)) { fehler = *f; return std::nullopt; }
   }
+  if (!a.daten.isEmpty() && !a.bild.isEmpty() &&
+      QFileInfo(a.daten).absoluteFilePath() == QFileInfo(a.bild).absoluteFilePath()) {
+    fehler = QStringLiteral("--bild: »%1« ist schon das Ziel von --daten").arg(a.bild);
+    return std::nullopt;
+  }
+  return a;
+}
+
+}  // namespace
+
+std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString& fehler) {
+  auto a = lesen(argumente, fehler);
+  fehler = eine_zeile(fehler);
   return a;
 }
 
@@ -226,6 +301,7 @@ int aufruf_ausfuehren(const Aufruf& a) {
     json = QByteArray::fromStdString(daten_json(z));
   }
   QByteArray bilddaten;
+  bool bild_gespeichert = false;
   if (!a.bild.isEmpty()) {
     Zustand z;
     Zufallsgenerator zufall = zufallsgenerator_aus_uhr();
@@ -236,22 +312,45 @@ int aufruf_ausfuehren(const Aufruf& a) {
     QBuffer puffer(&bilddaten);
     puffer.open(QIODevice::WriteOnly);
     const QByteArray format = QFileInfo(a.bild).suffix().toUpper().toLatin1();
-    fenster.client_bild().convertToFormat(QImage::Format_RGB888).save(&puffer, format.constData());
+    bild_gespeichert =
+        fenster.client_bild().convertToFormat(QImage::Format_RGB888).save(&puffer, format.constData());
   }
 
   QString fehler;
-  if (!a.daten.isEmpty()) {
-    if (a.daten == QLatin1String("-")) {
-      std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-      std::fflush(stdout);
-    } else if (!schreiben(a.daten, json, fehler)) {
-      std::fprintf(stderr, "mustrolan: --daten: %s\n", qPrintable(fehler));
-      return 2;
+  auto melden = [&fehler] {
+    std::fprintf(stderr, "mustrolan: %s\n", qPrintable(eine_zeile(fehler)));
+    return 2;
+  };
+  if (!a.bild.isEmpty() && !bild_gespeichert) {
+    fehler = QStringLiteral("--bild: das Bild lässt sich nicht als %1 kodieren")
+                 .arg(QFileInfo(a.bild).suffix().toUpper());
+    return melden();
+  }
+
+  QSaveFile daten_datei(a.daten), bild_datei(a.bild);
+  std::vector<Ziel> ziele;
+  if (!a.daten.isEmpty() && a.daten != QLatin1String("-")) {
+    ziele.push_back({"--daten", a.daten, &daten_datei});
+    if (!vorbereiten(ziele.back(), json, fehler)) return melden();
+  }
+  if (!a.bild.isEmpty()) {
+    ziele.push_back({"--bild", a.bild, &bild_datei});
+    if (!vorbereiten(ziele.back(), bilddaten, fehler)) return melden();
+  }
+  if (a.daten == QLatin1String("-")) {
+    const bool ok = std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout) ==
+                        static_cast<std::size_t>(json.size()) &&
+                    std::fflush(stdout) == 0;
+    if (!ok) {
+      fehler = QStringLiteral("--daten: die Standardausgabe lässt sich nicht schreiben");
+      return melden();
     }
   }
-  if (!a.bild.isEmpty() && !schreiben(a.bild, bilddaten, fehler)) {
-    std::fprintf(stderr, "mustrolan: --bild: %s\n", qPrintable(fehler));
-    return 2;
-  }
+  for (Ziel& z : ziele)
+    if (!z.schreiber->commit()) {
+      fehler = QStringLiteral("%1: »%2« kann nicht geschrieben werden (%3)")
+                   .arg(QLatin1String(z.option), z.datei, z.schreiber->errorString());
+      return melden();
+    }
   return 0;
 }

@@ -181,6 +181,7 @@ void TForm1::steuerelemente_anlegen() {
   connect(B_phi, &QPushButton::clicked, this, &TForm1::B_phiClick);
   connect(SB_fein, &QScrollBar::valueChanged, this, &TForm1::Fein_change);
   connect(SB_fsperr, &QScrollBar::valueChanged, this, &TForm1::Fsperr_change);
+  for (QRadioButton* r : RG_ein_eintrag) r->installEventFilter(this);
   connect(RG_ein_gruppe, &QButtonGroup::idToggled, this, [this](int id, bool an) {
     if (an) rg_ein_click(id);
   });
@@ -267,6 +268,21 @@ void TForm1::zeichnen() {
   const QColor fenster = qfarbe(flaeche_.fensterfarbe);
   if (palette().color(QPalette::Window) != fenster) hintergrund(this, fenster);
   repaint();
+}
+
+// The radio group is one Tab stop: Tab and Backtab land on its selected item,
+// the arrow keys move between the items.
+bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
+  if (e->type() == QEvent::FocusIn) {
+    const auto grund = static_cast<QFocusEvent*>(e)->reason();
+    QAbstractButton* gewaehlt = RG_ein_gruppe->checkedButton();
+    if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason) && gewaehlt &&
+        objekt != gewaehlt) {
+      gewaehlt->setFocus(grund);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objekt, e);
 }
 
 void TForm1::paintEvent(QPaintEvent* e) {

@@ -83,6 +83,7 @@ class TForm1 : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
   void zeichnen();

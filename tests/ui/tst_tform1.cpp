@@ -228,6 +228,16 @@ class TestTForm1 : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), erwartet);
     }
+    // The radio group is one stop, on its selected item, from either side.
+    f->SB_fein->setFocus();
+    QTest::keyClick(f->SB_fein, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f->RG_ein_eintrag[0]);
+    QTest::keyClick(f->RG_ein_eintrag[0], Qt::Key_Down);  // arrows move and select
+    QCOMPARE(QApplication::focusWidget(), f->RG_ein_eintrag[1]);
+    QVERIFY(z.rechteck_band);
+    QTest::keyClick(f->RG_ein_eintrag[1], Qt::Key_Tab);
+    QTest::keyClick(f->SB_fein, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f->RG_ein_eintrag[1]);
   }
 
   void endButtonClosesTheWindow() {

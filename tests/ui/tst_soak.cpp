@@ -1,0 +1,689 @@
+// Randomized soak of the real main window: thousands of user actions through
+// the real controls, and after each one the whole window is checked against a
+// picture and a state computed from scratch.
+//
+// Replay a failure with the seed it prints:
+//   MUSTROLAN_SOAK_SEED=12345 MUSTROLAN_SOAK_AKTIONEN=5000 ./tst_soak
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <optional>
+#include <random>
+
+#include "display/zeichenflaeche.h"
+#include "display/zeichnen.h"
+#include "signal/einstellungen.h"
+#include "signal/farbschema.h"
+#include "signal/komponenten.h"
+#include "ui/dialoge.h"
+#include "ui/tform1.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MIT_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIT_SANITIZER 1
+#endif
+#endif
+
+namespace {
+
+#ifdef MIT_SANITIZER
+constexpr int STANDARD_AKTIONEN = 1000;
+#elif !defined(NDEBUG)
+constexpr int STANDARD_AKTIONEN = 1500;
+#else
+constexpr int STANDARD_AKTIONEN = 3000;
+#endif
+constexpr std::uint64_t STANDARD_STARTWERT = 20150906;
+
+// No dialog may open during the soak: the save button is never pressed. Should
+// it be, the dialog is answered with No, so nothing is written, and the soak
+// fails.
+class StilleDialoge : public Dialoge {
+ public:
+  bool frage(const QString&) override { ++aufrufe; return false; }
+  void warnung(const QString&) override { ++aufrufe; }
+  void meldung(const QString&) override { ++aufrufe; }
+  int aufrufe = 0;
+};
+
+std::optional<std::uint64_t> zahl_aus_umgebung(const char* name) {
+  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+  bool ok = false;
+  const std::uint64_t wert = qEnvironmentVariable(name).trimmed().toULongLong(&ok);
+  if (!ok) qFatal("%s ist keine ganze Zahl: %s", name, qPrintable(qEnvironmentVariable(name)));
+  return wert;
+}
+
+QStyleOptionSlider rollbalken_option(const QScrollBar* sb) {
+  QStyleOptionSlider opt;
+  opt.initFrom(sb);
+  opt.subControls = QStyle::SC_None;
+  opt.activeSubControls = QStyle::SC_None;
+  opt.orientation = sb->orientation();
+  opt.minimum = sb->minimum();
+  opt.maximum = sb->maximum();
+  opt.sliderPosition = sb->sliderPosition();
+  opt.sliderValue = sb->value();
+  opt.singleStep = sb->singleStep();
+  opt.pageStep = sb->pageStep();
+  opt.upsideDown = sb->invertedAppearance();
+  if (sb->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  return opt;
+}
+
+QRect teilflaeche(const QScrollBar* sb, QStyle::SubControl teil) {
+  const QStyleOptionSlider opt = rollbalken_option(sb);
+  return sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, teil, sb);
+}
+
+QString tastenname(int taste) {
+  const QString n = QKeySequence(taste).toString();
+  return n.isEmpty() ? QStringLiteral("0x%1").arg(taste, 0, 16) : n;
+}
+
+struct Pixelunterschied {
+  int x = -1, y = -1;
+  QRgb fenster = 0, neu = 0;
+};
+
+// The first pixel in which two pictures of the same size differ.
+std::optional<Pixelunterschied> erster_unterschied(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* za = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* zb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    if (std::memcmp(za, zb, sizeof(QRgb) * static_cast<std::size_t>(a.width())) == 0) continue;
+    for (int x = 0; x < a.width(); ++x)
+      if (za[x] != zb[x]) return Pixelunterschied{x, y, za[x], zb[x]};
+  }
+  return std::nullopt;
+}
+
+QString farbtext(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
+
+// Names the first setting or derived value in which two states differ.
+QString zustandsunterschied(const Zustand& f, const Zustand& n) {
+  auto real = [](Real x) { return QString::number(static_cast<double>(x), 'g', 17); };
+#define VERGLEICH(feld) \
+  if (!(f.feld == n.feld)) return QStringLiteral(#feld)
+#define VERGLEICH_ZAHL(feld) \
+  if (!(f.feld == n.feld)) return QStringLiteral(#feld " Fenster %1, neu %2").arg(real(f.feld), real(n.feld))
+  VERGLEICH_ZAHL(f_s);
+  VERGLEICH_ZAHL(T_s);
+  VERGLEICH_ZAHL(f_ein);
+  VERGLEICH_ZAHL(f_sperr);
+  VERGLEICH_ZAHL(t_max);
+  VERGLEICH(eine_frequenz);
+  VERGLEICH(rechteck_band);
+  VERGLEICH(dreieck_band);
+  VERGLEICH_ZAHL(f_min);
+  VERGLEICH_ZAHL(f_max);
+  VERGLEICH_ZAHL(A_min);
+  VERGLEICH_ZAHL(A_max);
+  VERGLEICH_ZAHL(dt);
+  VERGLEICH(n_abtast);
+  VERGLEICH_ZAHL(u_min);
+  VERGLEICH_ZAHL(u_max);
+  VERGLEICH(n_komp);
+  VERGLEICH(n_linien);
+  VERGLEICH(f_komp);
+  VERGLEICH(A_komp);
+  VERGLEICH(phi);
+  VERGLEICH(u_kont);
+  VERGLEICH(u_abtast);
+  VERGLEICH(u_rekon);
+  VERGLEICH(spektrum_ein);
+  VERGLEICH(spektrum_pam);
+  VERGLEICH(hintergrund_weiss);
+  VERGLEICH(farbe_hintergrund);
+  VERGLEICH(farbe_vordergrund);
+  VERGLEICH(farbe_gesperrt);
+  VERGLEICH(farbe_linie);
+  VERGLEICH(farbe_ein);
+  VERGLEICH(farbe_pam);
+#undef VERGLEICH
+#undef VERGLEICH_ZAHL
+  return {};
+}
+
+class Soak {
+ public:
+  Soak(std::uint64_t startwert, int aktionen)
+      : startwert_(startwert), aktionen_(aktionen), wuerfel_(startwert),
+        zufall_(static_cast<Zufallsgenerator::result_type>(startwert ^ 0x5eedu)),
+        erwartet_zufall_(zufall_), fenster_(z_, zufall_) {}
+
+  void laufen();
+
+ private:
+  // Random numbers.
+  int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(wuerfel_); }
+  bool chance(int prozent) { return zahl(1, 100) <= prozent; }
+  template <typename T>
+  T wahl(std::initializer_list<T> werte) { return *(werte.begin() + zahl(0, int(werte.size()) - 1)); }
+  QPoint punkt_in(const QRect& r) { return {zahl(r.left(), r.right()), zahl(r.top(), r.bottom())}; }
+
+  // Actions; each returns its description.
+  QString aktion();
+  QString rollbalken_aktion(QScrollBar* sb);
+  QString ziehen(QScrollBar* sb);
+  QString liste_aktion();
+  QString popup_bedienen();
+  QString taste_aktion();
+  QString knopf_klick(QPushButton* k);
+  QString fokus_per_maus();
+  void rad(QWidget* w, QPoint pos, int schritte);
+
+  // Checks after every action; returns an error text or nothing.
+  QString pruefen();
+  QWidget* tastaturziel() const;
+  QWidget* tabnachbar(QWidget* w, bool vor) const;
+  QString name_von(const QWidget* w) const;
+
+  const std::uint64_t startwert_;
+  const int aktionen_;
+  std::mt19937_64 wuerfel_;
+  Zustand z_;
+  Zufallsgenerator zufall_;
+  Zufallsgenerator erwartet_zufall_;  // replays the window's draws of B_phi
+  TForm1 fenster_;
+  StilleDialoge dialoge_;
+
+  // What the test expects, from the signals of the controls.
+  Tabelle<Real, 1, 100> erwartete_phasen_;
+  int invertiert_ = 0;
+  int gedruckt_ = 0, beendet_ = 0;
+  QString aktionsfehler_;  // a fault an action saw itself
+
+  // The picture computed from scratch for the last settings seen.
+  struct Vergleich {
+    int fein = -1, fsperr = -1, tmax = -1, art = -1, invertiert = -1;
+    Tabelle<Real, 1, 100> phasen;
+    Zustand zustand;
+    QImage bild;
+  };
+  std::optional<Vergleich> vergleich_;
+};
+
+void Soak::laufen() {
+  qInfo("Soak mit Startwert %llu und %d Aktionen (wiederholen: MUSTROLAN_SOAK_SEED=%llu "
+        "MUSTROLAN_SOAK_AKTIONEN=%d)",
+        static_cast<unsigned long long>(startwert_), aktionen_,
+        static_cast<unsigned long long>(startwert_), aktionen_);
+
+  fenster_.dialoge_setzen(&dialoge_);
+  QObject::connect(fenster_.B_phi, &QPushButton::clicked, [this] {
+    Zustand z;
+    zufalls_phasen(z, erwartet_zufall_);
+    erwartete_phasen_ = z.phi;
+  });
+  QObject::connect(fenster_.B_hintergrund, &QPushButton::clicked, [this] { ++invertiert_; });
+  QObject::connect(fenster_.Bdruck, &QPushButton::clicked, [this] { ++gedruckt_; });
+  QObject::connect(fenster_.Bende, &QPushButton::clicked, [this] { ++beendet_; });
+
+  fenster_.Form_create();
+  QVERIFY(QTest::qWaitForWindowExposed(&fenster_));
+  fenster_.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenster_));
+
+  const QString anfang = pruefen();
+  QVERIFY2(anfang.isEmpty(), qPrintable(QStringLiteral("Startwert %1, nach dem Start: %2")
+                                            .arg(startwert_).arg(anfang)));
+
+  std::deque<QString> verlauf;  // the last actions, for the failure report
+  for (int n = 1; n <= aktionen_; ++n) {
+    const int zeichnungen_vorher = fenster_.anzahl_zeichnen();
+    const Zustand vorher = fenster_.zustand();
+    QString beschreibung;
+    QString fehler;
+    try {
+      // The window is the active one again once a list has closed, as on a desktop.
+      if (!QApplication::activePopupWidget() && QApplication::activeWindow() != &fenster_) {
+        fenster_.activateWindow();
+        QCoreApplication::processEvents();
+      }
+      aktionsfehler_.clear();
+      beschreibung = aktion();
+      QCoreApplication::processEvents();
+      fehler = aktionsfehler_.isEmpty() ? pruefen() : aktionsfehler_;
+    } catch (const std::exception& e) {
+      fehler = QStringLiteral("Ausnahme: %1").arg(QString::fromUtf8(e.what()));
+    }
+    // A changed setting must have been redrawn (the picture check then shows
+    // that the redraw came after the change).
+    const Zustand& nachher = fenster_.zustand();
+    if (fehler.isEmpty() && fenster_.anzahl_zeichnen() == zeichnungen_vorher &&
+        !(vorher.f_ein == nachher.f_ein && vorher.f_sperr == nachher.f_sperr &&
+          vorher.t_max == nachher.t_max && vorher.eine_frequenz == nachher.eine_frequenz &&
+          vorher.rechteck_band == nachher.rechteck_band && vorher.dreieck_band == nachher.dreieck_band &&
+          vorher.phi == nachher.phi &&
+          vorher.hintergrund_weiss == nachher.hintergrund_weiss))
+      fehler = QStringLiteral("eine Einstellung hat sich ohne Neuzeichnen geändert");
+
+    verlauf.push_back(QStringLiteral("  %1: %2").arg(n).arg(beschreibung));
+    if (verlauf.size() > 8) verlauf.pop_front();
+    if (!fehler.isEmpty()) {
+      QStringList zeilen;
+      for (const QString& v : verlauf) zeilen << v;
+      QFAIL(qPrintable(QStringLiteral("Startwert %1, Aktion %2 (%3): %4\nLetzte Aktionen:\n%5")
+                           .arg(startwert_)
+                           .arg(n)
+                           .arg(beschreibung, fehler, zeilen.join(QLatin1Char('\n')))));
+    }
+  }
+  qInfo("Soak fertig: %d Aktionen, %d Neuzeichnungen", aktionen_, fenster_.anzahl_zeichnen());
+}
+
+QString Soak::aktion() {
+  TForm1& f = fenster_;
+  switch (zahl(0, 13)) {
+    case 0:
+    case 1:
+    case 2:
+      return rollbalken_aktion(f.SB_fein);
+    case 3:
+    case 4:
+    case 5:
+      return rollbalken_aktion(f.SB_fsperr);
+    case 6:
+    case 7:
+      return liste_aktion();
+    case 8: {
+      const int i = zahl(0, 2);
+      QRadioButton* r = f.RG_ein_eintrag[i];
+      const QPoint p = chance(70) ? QPoint(zahl(2, 40), zahl(2, r->height() - 3)) : punkt_in(r->rect());
+      const bool schon_gewaehlt = f.RG_ein_gruppe->checkedId() == i;
+      const int zeichnungen = f.anzahl_zeichnen();
+      QTest::mouseClick(r, Qt::LeftButton, {}, p);
+      // The item already chosen changes nothing, so nothing is redrawn.
+      if (schon_gewaehlt && f.anzahl_zeichnen() != zeichnungen)
+        aktionsfehler_ = QStringLiteral("Klick auf den schon gewählten Eintrag hat neu gezeichnet");
+      return QStringLiteral("Klick auf RG_ein Eintrag %1 bei (%2, %3)").arg(i).arg(p.x()).arg(p.y());
+    }
+    case 9:
+      return knopf_klick(chance(60) ? f.B_phi : f.B_hintergrund);
+    case 10:
+    case 11:
+    case 12:
+      return taste_aktion();
+    default:
+      return fokus_per_maus();
+  }
+}
+
+QString Soak::rollbalken_aktion(QScrollBar* sb) {
+  const QString name = name_von(sb);
+  switch (zahl(0, 7)) {
+    case 0: {
+      const bool rechts = chance(50);
+      const QRect r = teilflaeche(sb, rechts ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+      const QPoint p = punkt_in(r);
+      QTest::mouseClick(sb, Qt::LeftButton, {}, p);
+      return QStringLiteral("%1: Klick auf den Pfeil %2 bei (%3, %4)")
+          .arg(name, rechts ? QStringLiteral("rechts") : QStringLiteral("links")).arg(p.x()).arg(p.y());
+    }
+    case 1: {
+      const bool rechts = chance(50);
+      QRect r = teilflaeche(sb, rechts ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+      if (r.isEmpty()) r = teilflaeche(sb, QStyle::SC_ScrollBarGroove);
+      const QPoint p = punkt_in(r);
+      if (chance(20)) {
+        QTest::mousePress(sb, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(sb, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(sb, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(sb, Qt::LeftButton, {}, p);
+        return QStringLiteral("%1: Doppelklick in die Bahn bei (%2, %3)").arg(name).arg(p.x()).arg(p.y());
+      }
+      QTest::mouseClick(sb, Qt::LeftButton, {}, p);
+      return QStringLiteral("%1: Klick in die Bahn bei (%2, %3)").arg(name).arg(p.x()).arg(p.y());
+    }
+    case 2: {
+      const auto a = wahl({QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                           QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub,
+                           QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum});
+      sb->triggerAction(a);
+      return QStringLiteral("%1: triggerAction(%2)").arg(name).arg(int(a));
+    }
+    case 3:
+    case 4:
+      return ziehen(sb);
+    case 5: {
+      const QPoint p = punkt_in(sb->rect());
+      const int schritte = wahl({-2, -1, 1, 2});
+      rad(sb, p, schritte);
+      return QStringLiteral("%1: Mausrad %2 Rasten bei (%3, %4)").arg(name).arg(schritte).arg(p.x()).arg(p.y());
+    }
+    case 6: {
+      const QPoint p = punkt_in(sb->rect());
+      QTest::mouseClick(sb, Qt::MiddleButton, {}, p);
+      return QStringLiteral("%1: Mittelklick bei (%2, %3)").arg(name).arg(p.x()).arg(p.y());
+    }
+    default: {
+      // Moving the thumb as the platform reports it: down, several positions, up.
+      QStringList schritte;
+      sb->setSliderDown(true);
+      for (int i = zahl(1, 6); i > 0; --i) {
+        const int pos = zahl(sb->minimum() - 2, sb->maximum() + 2);
+        sb->setSliderPosition(pos);
+        schritte << QString::number(pos);
+      }
+      sb->setSliderDown(false);
+      return QStringLiteral("%1: Schieber gesetzt auf %2").arg(name, schritte.join(QLatin1Char(',')));
+    }
+  }
+}
+
+QString Soak::ziehen(QScrollBar* sb) {
+  const QString name = name_von(sb);
+  const QRect schieber = teilflaeche(sb, QStyle::SC_ScrollBarSlider);
+  QPoint p = punkt_in(schieber);
+  QStringList weg{QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())};
+  QTest::mousePress(sb, Qt::LeftButton, {}, p);
+  for (int i = zahl(1, 10); i > 0; --i) {
+    const int x = zahl(-30, sb->width() + 30);
+    const int y = chance(80) ? zahl(0, sb->height() - 1) : zahl(-150, sb->height() + 150);
+    p = QPoint(x, y);
+    QTest::mouseMove(sb, p);
+    weg << QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+  }
+  QTest::mouseRelease(sb, Qt::LeftButton, {}, p);
+  return QStringLiteral("%1: Schieber gezogen über %2").arg(name, weg.join(QLatin1Char(' ')));
+}
+
+void Soak::rad(QWidget* w, QPoint pos, int schritte) {
+  QWheelEvent e(QPointF(pos), QPointF(w->mapToGlobal(pos)), QPoint(), QPoint(0, 120 * schritte),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  QApplication::sendEvent(w, &e);
+}
+
+QString Soak::liste_aktion() {
+  QComboBox* cb = fenster_.CB_tmax;
+  switch (zahl(0, 3)) {
+    case 0: {
+      QTest::mouseClick(cb, Qt::LeftButton, {}, punkt_in(cb->rect()));
+      return QStringLiteral("CB_tmax: Klick öffnet die Liste; ") + popup_bedienen();
+    }
+    case 1: {
+      const int taste = wahl({int(Qt::Key_F4), int(Qt::Key_Space)});
+      cb->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(cb, Qt::Key(taste));
+      return QStringLiteral("CB_tmax: Taste %1 öffnet die Liste; ").arg(tastenname(taste)) + popup_bedienen();
+    }
+    case 2: {
+      const int schritte = wahl({-2, -1, 1, 2});
+      rad(cb, punkt_in(cb->rect()), schritte);
+      return QStringLiteral("CB_tmax: Mausrad %1 Rasten").arg(schritte);
+    }
+    default: {
+      const int taste = wahl({int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Home), int(Qt::Key_End),
+                              int(Qt::Key_PageUp), int(Qt::Key_PageDown), int(Qt::Key_1), int(Qt::Key_2)});
+      cb->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(cb, Qt::Key(taste));
+      return QStringLiteral("CB_tmax: Taste %1").arg(tastenname(taste));
+    }
+  }
+}
+
+// With the list open: moves about in it and picks an entry by key or mouse,
+// or closes it without a choice.
+QString Soak::popup_bedienen() {
+  QComboBox* cb = fenster_.CB_tmax;
+  QAbstractItemView* liste = cb->view();
+  QWidget* popup = QApplication::activePopupWidget();
+  if (!popup || !liste->isVisible()) return QStringLiteral("Liste nicht offen");
+  QStringList weg;
+  for (int i = zahl(0, 4); i > 0; --i) {
+    const int taste = wahl({int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Home), int(Qt::Key_End),
+                            int(Qt::Key_PageUp), int(Qt::Key_PageDown)});
+    QTest::keyClick(liste, Qt::Key(taste));
+    weg << tastenname(taste);
+  }
+  switch (zahl(0, 3)) {
+    case 0:
+      QTest::keyClick(liste, Qt::Key_Return);
+      weg << QStringLiteral("Return");
+      break;
+    case 1:
+      QTest::keyClick(liste, Qt::Key_Escape);
+      weg << QStringLiteral("Escape");
+      break;
+    default: {
+      const int zeile = zahl(0, cb->count() - 1);
+      const QRect r = liste->visualRect(cb->model()->index(zeile, 0));
+      QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+      weg << QStringLiteral("Klick auf Eintrag %1").arg(zeile);
+      break;
+    }
+  }
+  // Whatever is still open is closed as by a click elsewhere.
+  if (QWidget* offen = QApplication::activePopupWidget()) {
+    offen->close();
+    weg << QStringLiteral("Liste geschlossen");
+  }
+  return weg.join(QLatin1Char(' '));
+}
+
+QString Soak::knopf_klick(QPushButton* k) {
+  const QPoint p = punkt_in(k->rect().adjusted(1, 1, -1, -1));
+  QTest::mouseClick(k, Qt::LeftButton, {}, p);
+  return QStringLiteral("Klick auf %1 bei (%2, %3)").arg(name_von(k)).arg(p.x()).arg(p.y());
+}
+
+QString Soak::name_von(const QWidget* w) const {
+  const TForm1& f = fenster_;
+  const std::pair<const QWidget*, const char*> namen[] = {
+      {f.RG_ein_eintrag[0], "RG_ein Eintrag 0"}, {f.RG_ein_eintrag[1], "RG_ein Eintrag 1"},
+      {f.RG_ein_eintrag[2], "RG_ein Eintrag 2"}, {f.B_phi, "B_phi"}, {f.SB_fein, "SB_fein"},
+      {f.CB_tmax, "CB_tmax"}, {f.Memo1, "Memo1"}, {f.SB_fsperr, "SB_fsperr"},
+      {f.B_hintergrund, "B_hintergrund"}, {f.Bdruck, "Bdruck"}, {f.Bende, "Bende"}, {f.RG_ein, "RG_ein"}, {&f, "Form1"}};
+  for (const auto& [widget, name] : namen)
+    if (w == widget) return QString::fromLatin1(name);
+  if (!w) return QStringLiteral("(niemand)");
+  if (f.Memo1->isAncestorOf(w)) return QStringLiteral("Memo1");
+  if (w == f.CB_tmax->view() || f.CB_tmax->view()->isAncestorOf(w)) return QStringLiteral("Liste von CB_tmax");
+  return QString::fromLatin1(w->metaObject()->className());
+}
+
+QWidget* Soak::tastaturziel() const {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+  return fenster_.focusWidget();
+}
+
+// Where Tab (vor) or Backtab moves the focus from w; nothing for the text
+// box, which keeps Tab for itself. The radio group is one stop: RG_ein stands
+// for its selected item.
+QWidget* Soak::tabnachbar(QWidget* w, bool vor) const {
+  const TForm1& f = fenster_;
+  QWidget* reihe[] = {f.Bende, f.Bdruck, f.B_hintergrund, f.RG_ein, f.SB_fein,
+                      f.B_phi, f.SB_fsperr, f.CB_tmax, f.Memo1};
+  const int n = int(std::size(reihe));
+  if (f.RG_ein->isAncestorOf(w)) w = f.RG_ein;
+  for (int i = 0; i < n - 1; ++i)
+    if (reihe[i] == w) return reihe[(i + (vor ? 1 : n - 1)) % n];
+  return nullptr;
+}
+
+// A key press where the focus is, as the platform delivers it.
+QString Soak::taste_aktion() {
+  QWidget* ziel = tastaturziel();
+  if (!ziel) {
+    fenster_.Bende->setFocus(Qt::OtherFocusReason);
+    ziel = fenster_.Bende;
+  }
+  const bool gefaehrlich = ziel == fenster_.Bdruck || ziel == fenster_.Bende;
+  int taste;
+  Qt::KeyboardModifiers mod;
+  do {
+    taste = wahl({int(Qt::Key_Tab), int(Qt::Key_Tab), int(Qt::Key_Backtab), int(Qt::Key_Backtab),
+                  int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Up), int(Qt::Key_Down),
+                  int(Qt::Key_Home), int(Qt::Key_End), int(Qt::Key_PageUp), int(Qt::Key_PageDown),
+                  int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_A),
+                  int(Qt::Key_1)});
+    mod = taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+  } while (gefaehrlich && (taste == Qt::Key_Space || taste == Qt::Key_Return));
+  QWidget* nachbar = taste == Qt::Key_Tab || taste == Qt::Key_Backtab
+                         ? tabnachbar(ziel, taste == Qt::Key_Tab)
+                         : nullptr;
+  QTest::keyClick(ziel, Qt::Key(taste), mod);
+  QWidget* fokus = fenster_.focusWidget();
+  if (nachbar == fenster_.RG_ein) nachbar = fenster_.RG_ein_gruppe->checkedButton();
+  if (nachbar && fokus != nachbar)
+    aktionsfehler_ = QStringLiteral("Fokus ging an %1 statt an %2")
+                         .arg(name_von(fokus), name_von(nachbar));
+  QString text = QStringLiteral("Taste %1 an %2").arg(tastenname(taste), name_von(ziel));
+  if (QApplication::activePopupWidget()) text += QStringLiteral("; ") + popup_bedienen();
+  return text;
+}
+
+// Gives a button the focus without pressing it: down on it, off it, up.
+// The text box simply gets a click.
+QString Soak::fokus_per_maus() {
+  TForm1& f = fenster_;
+  QWidget* ziel = wahl<QWidget*>({f.Bende, f.Bdruck, f.B_hintergrund, f.B_phi, f.Memo1});
+  if (ziel == f.Memo1) {
+    QTest::mouseClick(f.Memo1->viewport(), Qt::LeftButton, {}, punkt_in(f.Memo1->viewport()->rect()));
+    return QStringLiteral("Klick in Memo1");
+  }
+  const QPoint drauf = punkt_in(ziel->rect().adjusted(2, 2, -2, -2));
+  const QPoint daneben(ziel->width() + zahl(5, 40), zahl(-20, ziel->height() + 20));
+  QTest::mousePress(ziel, Qt::LeftButton, {}, drauf);
+  QTest::mouseMove(ziel, daneben);
+  QTest::mouseRelease(ziel, Qt::LeftButton, {}, daneben);
+  return QStringLiteral("Maus gedrückt auf %1, losgelassen daneben").arg(name_von(ziel));
+}
+
+QString Soak::pruefen() {
+  TForm1& f = fenster_;
+  const Zustand& z = f.zustand();
+  if (gedruckt_ || dialoge_.aufrufe) return QStringLiteral("BMP-DATEI speichern wurde ausgelöst");
+  if (beendet_ || !f.isVisible()) return QStringLiteral("das Fenster wurde geschlossen");
+
+  // Signal kind: exactly one flag, the one of the checked item.
+  const int art = f.RG_ein_gruppe->checkedId();
+  if (art < 0 || art > 2) return QStringLiteral("kein Eintrag von RG_ein gewählt");
+  if (int(z.eine_frequenz) + int(z.rechteck_band) + int(z.dreieck_band) != 1)
+    return QStringLiteral("nicht genau eine Signalart gesetzt");
+  if ((art == 0 && !z.eine_frequenz) || (art == 1 && !z.rechteck_band) || (art == 2 && !z.dreieck_band))
+    return QStringLiteral("Signalart passt nicht zum gewählten Eintrag %1").arg(art);
+
+  // Scroll bars and their labels.
+  const int fein = f.SB_fein->value(), fsperr = f.SB_fsperr->value();
+  if (fein < 1 || fein > 16 || fsperr < 1 || fsperr > 80)
+    return QStringLiteral("Rollbalken außerhalb ihres Bereichs: %1, %2").arg(fein).arg(fsperr);
+  if (z.f_ein != Real(fein) * 5000)
+    return QStringLiteral("f_ein %1 passt nicht zu SB_fein %2").arg(double(z.f_ein)).arg(fein);
+  if (z.f_sperr != Real(fsperr) * 1000 + 500)
+    return QStringLiteral("f_sperr %1 passt nicht zu SB_fsperr %2").arg(double(z.f_sperr)).arg(fsperr);
+  if (f.L_fein->text() != QString::number(fein * 5))
+    return QStringLiteral("L_fein zeigt »%1« bei Position %2").arg(f.L_fein->text()).arg(fein);
+  if (f.L_fsperr->text() != QStringLiteral("%1.50").arg(fsperr))
+    return QStringLiteral("L_fsperr zeigt »%1« bei Position %2").arg(f.L_fsperr->text()).arg(fsperr);
+
+  // Time range.
+  const int tmax = f.CB_tmax->currentIndex();
+  if (tmax < 0 || tmax > 7) return QStringLiteral("CB_tmax ohne gültigen Eintrag: %1").arg(tmax);
+  if (z.t_max != z.T_s * TMAX_FAKTOREN[std::size_t(tmax)] || z.n_abtast != TMAX_FAKTOREN[std::size_t(tmax)])
+    return QStringLiteral("t_max %1 / n_abtast %2 passen nicht zu CB_tmax %3")
+        .arg(double(z.t_max)).arg(z.n_abtast).arg(tmax);
+
+  // Derived values inside their tables.
+  if (!(z.u_min <= 0 && 0 <= z.u_max))
+    return QStringLiteral("u_min %1, u_max %2 schließen 0 nicht ein").arg(double(z.u_min)).arg(double(z.u_max));
+  if ((z.n_komp != 1 && z.n_komp != 10) || z.n_linien != 4 * z.n_komp || z.n_abtast > 120)
+    return QStringLiteral("n_komp %1, n_linien %2, n_abtast %3").arg(z.n_komp).arg(z.n_linien).arg(z.n_abtast);
+
+  // Phases: only B_phi draws them, from the window's generator.
+  if (!(z.phi == erwartete_phasen_)) return QStringLiteral("Phasen ohne B_phi verändert");
+
+  // Colour scheme: every click of B_hintergrund switches it.
+  const bool weiss = invertiert_ % 2 == 0;
+  if (z.hintergrund_weiss != weiss) return QStringLiteral("Farbschema passt nicht zu %1 Klicks").arg(invertiert_);
+
+  // Picture and state from scratch, for the settings the controls show.
+  const QColor standard = QGuiApplication::palette().color(QPalette::WindowText);
+  const Farbe schrift = invertiert_ == 0 ? Farbe{std::uint8_t(standard.red()), std::uint8_t(standard.green()),
+                                                 std::uint8_t(standard.blue())}
+                                         : (weiss ? Farbe{0, 0, 0} : Farbe{255, 255, 255});
+  if (!(f.flaeche().schriftfarbe == schrift)) return QStringLiteral("falsche Schriftfarbe der Diagramme");
+  const int inv = invertiert_ == 0 ? 0 : 1 + invertiert_ % 2;
+  if (!vergleich_ || vergleich_->fein != fein || vergleich_->fsperr != fsperr || vergleich_->tmax != tmax ||
+      vergleich_->art != art || vergleich_->invertiert != inv || !(vergleich_->phasen == erwartete_phasen_)) {
+    Vergleich v;
+    v.fein = fein, v.fsperr = fsperr, v.tmax = tmax, v.art = art, v.invertiert = inv;
+    v.phasen = erwartete_phasen_;
+    v.zustand.phi = erwartete_phasen_;
+    f_ein_setzen(v.zustand, fein);
+    f_sperr_setzen(v.zustand, fsperr);
+    t_max_setzen(v.zustand, tmax);
+    signalart_setzen(v.zustand, static_cast<Signalart>(art));
+    farbschema_setzen(v.zustand, weiss);
+    Zeichenflaeche neu;
+    neu.schriftfarbe = schrift;
+    zeichnen(v.zustand, neu);
+    v.bild = neu.bild().qimage();
+    vergleich_ = std::move(v);
+  }
+
+  // The one leftover between redraws: colours of lines beyond the count.
+  Zustand fz = z;
+  const Zustand& nz = vergleich_->zustand;
+  for (int j = 2 * nz.n_komp + 1; j <= 40; ++j) fz.spektrum_ein[j].farbe = nz.spektrum_ein[j].farbe;
+  for (int j = nz.n_linien + 1; j <= 40; ++j) fz.spektrum_pam[j].farbe = nz.spektrum_pam[j].farbe;
+  if (const QString u = zustandsunterschied(fz, nz); !u.isEmpty())
+    return QStringLiteral("Zustand des Fensters weicht vom neu berechneten ab: %1").arg(u);
+
+  const QImage& fensterbild = f.flaeche().bild().qimage();
+  const QImage& neubild = vergleich_->bild;
+  if (fensterbild.size() != neubild.size() || fensterbild.format() != neubild.format())
+    return QStringLiteral("Bildgröße oder -format weicht ab");
+  if (const auto d = erster_unterschied(fensterbild, neubild))
+    return QStringLiteral("Bild weicht ab, erstes Pixel (%1, %2): Fenster %3, neu berechnet %4")
+        .arg(d->x).arg(d->y).arg(farbtext(d->fenster), farbtext(d->neu));
+  return {};
+}
+
+}  // namespace
+
+class TstSoak : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The offscreen platform notes every popup it cannot raise or grab for.
+    static const QtMessageHandler weiter = qInstallMessageHandler(
+        [](QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+          if (art == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) return;
+          weiter(art, ort, text);
+        });
+  }
+
+  void zufaellige_bedienung() {
+    const std::uint64_t startwert = zahl_aus_umgebung("MUSTROLAN_SOAK_SEED").value_or(STANDARD_STARTWERT);
+    const int aktionen = int(zahl_aus_umgebung("MUSTROLAN_SOAK_AKTIONEN").value_or(STANDARD_AKTIONEN));
+    Soak soak(startwert, aktionen);
+    soak.laufen();
+  }
+};
+
+QTEST_MAIN(TstSoak)
+#include "tst_soak.moc"
