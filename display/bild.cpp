@@ -1,19 +1,26 @@
 #include "display/bild.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 QRgb rgb(Farbe c) { return qRgb(c.r, c.g, c.b); }
 }  // namespace
 
-Bild::Bild(int breite, int hoehe) : bild_(breite, hoehe, QImage::Format_RGB32) {
-  bild_.fill(Qt::white);
+Bild::Bild(int breite, int hoehe)
+    : bild_(breite, hoehe, QImage::Format_RGB32),
+      breite_(breite),
+      hoehe_(hoehe),
+      zeile_(bild_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
+      block_(4),
+      grund_(qRgb(255, 255, 255)),
+      geaendert_(static_cast<std::size_t>(((hoehe - 1) >> STREIFEN) + 1), 0) {
+  while ((64 << block_) < breite) ++block_;  // 64 blocks cover a row
+  bild_.fill(grund_);
+  daten_ = reinterpret_cast<QRgb*>(bild_.bits());
 }
 
-void Bild::setze(int x, int y, Farbe c) {
-  if (x < 0 || y < 0 || x >= breite() || y >= hoehe()) return;
-  reinterpret_cast<QRgb*>(bild_.scanLine(y))[x] = rgb(c);
-}
+void Bild::setze(int x, int y, Farbe c) { Schreiber(*this, c).punkt(x, y); }
 
 Farbe Bild::pixel(int x, int y) const {
   const QRgb p = bild_.pixel(x, y);
@@ -21,12 +28,62 @@ Farbe Bild::pixel(int x, int y) const {
           static_cast<std::uint8_t>(qBlue(p))};
 }
 
-void Bild::fuellen(const Rechteck& r, Farbe c) {
-  const Rechteck s = r.schnitt(flaeche());
-  if (s.leer()) return;
-  const QRgb wert = rgb(c);
-  for (int y = s.oben; y < s.unten; ++y) {
-    QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(y));
-    std::fill(zeile + s.links, zeile + s.rechts, wert);
+void Bild::fuellen(const Rechteck& r, Farbe c) { Schreiber(*this, c).feld(r); }
+
+QRgb* Bild::daten() {
+  if (!bild_.isDetached()) daten_ = reinterpret_cast<QRgb*>(bild_.bits());
+  return daten_;
+}
+
+void Bild::markieren(const Rechteck& r) {
+  const int von = r.links >> block_, bis = (r.rechts - 1) >> block_;
+  const std::uint64_t maske = (~std::uint64_t{0} >> (63 - (bis - von))) << von;
+  for (int streifen = r.oben >> STREIFEN; streifen <= (r.unten - 1) >> STREIFEN; ++streifen)
+    geaendert_[streifen] |= maske;
+}
+
+void Bild::ganz_fuellen(QRgb wert) {
+  if (wert != grund_) {
+    QRgb* zeile = daten_;
+    for (int y = 0; y < hoehe_; ++y, zeile += zeile_) std::fill(zeile, zeile + breite_, wert);
+    grund_ = wert;
+    std::fill(geaendert_.begin(), geaendert_.end(), 0);
+    return;
   }
+  for (std::size_t streifen = 0; streifen < geaendert_.size(); ++streifen) {
+    std::uint64_t m = geaendert_[streifen];
+    geaendert_[streifen] = 0;
+    const int oben = static_cast<int>(streifen) << STREIFEN;
+    const int unten = std::min(oben + (1 << STREIFEN), hoehe_);
+    while (m != 0) {  // each run of marked blocks
+      const int von = std::countr_zero(m);
+      const int bis = von + std::countr_one(m >> von);
+      m &= bis >= 64 ? 0 : ~std::uint64_t{0} << bis;
+      const int links = von << block_, rechts = std::min(bis << block_, breite_);
+      QRgb* zeile = daten_ + oben * zeile_;
+      for (int y = oben; y < unten; ++y, zeile += zeile_)
+        std::fill(zeile + links, zeile + rechts, wert);
+    }
+  }
+}
+
+Bild::Schreiber::Schreiber(Bild& b, Farbe c)
+    : bild_(b), daten_(b.daten()), zeile_(b.zeile_), wert_(rgb(c)) {}
+
+void Bild::Schreiber::feld(const Rechteck& r) const {
+  const Rechteck s = r.schnitt(bild_.flaeche());
+  if (s.leer()) return;
+  if (s == bild_.flaeche()) return bild_.ganz_fuellen(wert_);
+  bild_.markieren(s);
+  QRgb* p = daten_ + s.oben * zeile_ + s.links;
+  const int b = s.rechts - s.links;
+  if (b <= 3) {  // upright lines and narrow bands: no set-up per row
+    for (int y = s.oben; y < s.unten; ++y, p += zeile_) {
+      p[0] = wert_;
+      if (b > 1) p[1] = wert_;
+      if (b > 2) p[2] = wert_;
+    }
+    return;
+  }
+  for (int y = s.oben; y < s.unten; ++y, p += zeile_) std::fill(p, p + b, wert_);
 }

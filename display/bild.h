@@ -1,5 +1,8 @@
 #pragma once
 #include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "display/rechteck.h"
 #include "signal/farbe.h"
@@ -9,9 +12,9 @@ class Bild {
  public:
   Bild(int breite, int hoehe);
 
-  int breite() const { return bild_.width(); }
-  int hoehe() const { return bild_.height(); }
-  Rechteck flaeche() const { return {0, 0, breite(), hoehe()}; }
+  int breite() const { return breite_; }
+  int hoehe() const { return hoehe_; }
+  Rechteck flaeche() const { return {0, 0, breite_, hoehe_}; }
 
   void setze(int x, int y, Farbe c);
   Farbe pixel(int x, int y) const;
@@ -20,6 +23,59 @@ class Bild {
 
   const QImage& qimage() const { return bild_; }
 
+  // Writes many pixels of one colour: takes hold of the pixels once (a copy
+  // of the image held elsewhere is left as it was), then writes them in place.
+  // Lives only as long as one drawing operation.
+  class Schreiber {
+   public:
+    Schreiber(Bild& b, Farbe c);
+
+    // One pixel, clipped.
+    void punkt(int x, int y) const {
+      if (static_cast<unsigned>(x) < static_cast<unsigned>(bild_.breite_) &&
+          static_cast<unsigned>(y) < static_cast<unsigned>(bild_.hoehe_)) {
+        daten_[y * zeile_ + x] = wert_;
+        bild_.geaendert_[y >> STREIFEN] |= std::uint64_t{1} << (x >> bild_.block_);
+      }
+    }
+    // The part of r that lies inside the bitmap.
+    void feld(const Rechteck& r) const;
+
+    // Unclipped access: if r lies wholly inside the bitmap, returns true, and
+    // every pixel of r may then be written through zeiger().
+    bool freigeben(const Rechteck& r) const {
+      if (r.links < 0 || r.oben < 0 || r.rechts > bild_.breite_ || r.unten > bild_.hoehe_)
+        return false;
+      if (!r.leer()) bild_.markieren(r);
+      return true;
+    }
+    QRgb* zeiger(int x, int y) const { return daten_ + y * zeile_ + x; }
+    qsizetype zeilenlaenge() const { return zeile_; }  // pixels from one row to the next
+    QRgb wert() const { return wert_; }
+
+   private:
+    Bild& bild_;
+    QRgb* daten_;
+    qsizetype zeile_;
+    QRgb wert_;
+  };
+
  private:
+  // Pixels are tracked in blocks of 2^block_ (at least 16) columns and
+  // 2^STREIFEN rows: since the whole bitmap was last filled with grund_, only
+  // the blocks marked in geaendert_ can hold another colour. Filling the whole
+  // bitmap with grund_ again then needs to write those blocks only.
+  static constexpr int STREIFEN = 3;
+
+  QRgb* daten();  // the pixels for writing; unshares the image first
+  void markieren(const Rechteck& r);  // r lies inside the bitmap and is not empty
+  void ganz_fuellen(QRgb wert);
+
   QImage bild_;  // 0xffRRGGBB per pixel
+  int breite_, hoehe_;
+  qsizetype zeile_;
+  QRgb* daten_;
+  int block_;
+  QRgb grund_;
+  std::vector<std::uint64_t> geaendert_;  // per band of rows, bit b for the columns of block b
 };

@@ -22,9 +22,13 @@ inline constexpr Spalte ZEITSPALTE{10, 280, 210, 25};
 inline constexpr Spalte SPEKTRUMSPALTE{300, 760, 190, 45};
 inline constexpr int ZEILE_Y_OBEN[3] = {15, 250, 485};
 
-// Time panels: height of value u above the base line, on the 200-pixel span.
+// Time panels: height of value u above the base line, on the 200-pixel span,
+// and the row it lies in.
+inline std::int32_t zeit_hoehe(const Zustand& z, Real u) {
+  return runden((u - z.u_min) / (z.u_max - z.u_min) * 200);
+}
 inline std::int32_t zeit_y(const Zustand& z, int y_unten, Real u) {
-  return y_unten - runden((u - z.u_min) / (z.u_max - z.u_min) * 200);
+  return y_unten - zeit_hoehe(z, u);
 }
 // Display grid point i.
 inline std::int32_t gitter_x(int i) { return 15 + i; }

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "display/schrift.h"
@@ -12,36 +13,111 @@ Zeichenflaeche::Zeichenflaeche() : bild_(BREITE, HOEHE), schrift_(plotschrift())
 
 void Zeichenflaeche::MoveTo(int x, int y) { position_ = {x, y}; }
 
-// The pen's footprint at one point: a square of the pen's width centred on it
-// (offsets -1 … 0 for width 2, -1 … 1 for width 3), which is also the digital
-// disc of that diameter, so wide lines get round ends.
-void Zeichenflaeche::stempel(int x, int y) {
-  if (stiftbreite <= 1) {
-    bild_.setze(x, y, stiftfarbe);
-    return;
+namespace {
+
+// The lines are Bresenham lines. A 1-pixel line paints every pixel of the line
+// but its end pixel. A wider pen puts its footprint on every pixel of the line,
+// both ends included: a square of the pen's width centred on the pixel (offsets
+// -1 … 0 for width 2, -1 … 1 for width 3), which is also the digital disc of
+// that diameter, so wide lines get round ends. All pixels of a line have the
+// same colour, so each pixel needs painting only once, in any order.
+
+// A line that lies wholly in the bitmap, 1 pixel wide.
+void duenne_linie(const Bild::Schreiber& stift, int x0, int y0, int x, int y) {
+  const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
+  const qsizetype sx = x0 < x ? 1 : -1;
+  const qsizetype sy = y0 < y ? stift.zeilenlaenge() : -stift.zeilenlaenge();
+  const QRgb c = stift.wert();
+  QRgb* p = stift.zeiger(x0, y0);
+  QRgb* const ende = stift.zeiger(x, y);
+  int fehler = dx + dy;
+  while (p != ende) {
+    *p = c;
+    const int e2 = 2 * fehler;
+    if (e2 >= dy) { fehler += dy; p += sx; }
+    if (e2 <= dx) { fehler += dx; p += sy; }
   }
-  const int von = -(stiftbreite / 2);
-  bild_.fuellen({x + von, y + von, x + von + stiftbreite, y + von + stiftbreite}, stiftfarbe);
 }
 
-// Bresenham from the current position to (x, y). A 1-pixel line paints its
-// start pixel and leaves out its end pixel; a wider pen covers both ends.
-// A line of zero length paints nothing, whatever the pen.
-void Zeichenflaeche::LineTo(int x, int y) {
-  int x0 = position_.x(), y0 = position_.y();
-  position_ = {x, y};
-  if (x0 == x && y0 == y) return;
-  const bool mit_ende = stiftbreite > 1;
+// A line that lies wholly in the bitmap with a pen W pixels wide. p follows
+// the top left corner of the footprint. After the first footprint, a step in x
+// adds only the square's leading column and a step in y only its leading row.
+template <int W>
+void breite_linie(const Bild::Schreiber& stift, int x0, int y0, int x, int y) {
+  constexpr int von = -(W / 2);
+  const qsizetype zl = stift.zeilenlaenge();
+  const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
+  const qsizetype sx = x0 < x ? 1 : -1, sy = y0 < y ? zl : -zl;
+  const qsizetype spalte = x0 < x ? W - 1 : 0, zeile = y0 < y ? (W - 1) * zl : 0;
+  const QRgb c = stift.wert();
+  QRgb* p = stift.zeiger(x0 + von, y0 + von);
+  QRgb* const ende = stift.zeiger(x + von, y + von);
+  for (int j = 0; j < W; ++j)
+    for (int i = 0; i < W; ++i) p[j * zl + i] = c;
+  int fehler = dx + dy;
+  while (p != ende) {
+    const int e2 = 2 * fehler;
+    const bool in_x = e2 >= dy, in_y = e2 <= dx;
+    if (in_x) { fehler += dy; p += sx; }
+    if (in_y) { fehler += dx; p += sy; }
+    if (in_x)
+      for (int j = 0; j < W; ++j) p[spalte + j * zl] = c;
+    if (in_y)
+      for (int i = 0; i < W; ++i) p[zeile + i] = c;
+  }
+}
+
+// Any line, clipped pixel by pixel: for lines that reach past the bitmap.
+void beschnittene_linie(const Bild::Schreiber& stift, int breite, int x0, int y0, int x, int y) {
+  const int von = -(breite / 2);
+  const auto stempel = [&](int px, int py) {
+    if (breite <= 1)
+      stift.punkt(px, py);
+    else
+      stift.feld({px + von, py + von, px + von + breite, py + von + breite});
+  };
   const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
   const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
   int fehler = dx + dy;
   for (;;) {
     const bool ende = x0 == x && y0 == y;
-    if (!ende || mit_ende) stempel(x0, y0);
+    if (!ende || breite > 1) stempel(x0, y0);
     if (ende) break;
     const int e2 = 2 * fehler;
     if (e2 >= dy) { fehler += dy; x0 += sx; }
     if (e2 <= dx) { fehler += dx; y0 += sy; }
+  }
+}
+
+}  // namespace
+
+// From the current position to (x, y). A line of zero length paints nothing,
+// whatever the pen.
+void Zeichenflaeche::LineTo(int x, int y) {
+  const int x0 = position_.x(), y0 = position_.y();
+  position_ = {x, y};
+  if (x0 == x && y0 == y) return;
+  const Bild::Schreiber stift(bild_, stiftfarbe);
+  const int breite = std::max(stiftbreite, 1), von = -(breite / 2);
+  const int links = std::min(x0, x), rechts = std::max(x0, x);
+  const int oben = std::min(y0, y), unten = std::max(y0, y);
+  if (x0 == x || y0 == y) {
+    // Upright and level lines cover a rectangle; a 1-pixel one without its end pixel.
+    if (breite > 1)
+      stift.feld({links + von, oben + von, rechts + von + breite, unten + von + breite});
+    else if (x0 == x)
+      stift.feld({x0, y0 < y ? y0 : y + 1, x0 + 1, y0 < y ? y : y0 + 1});
+    else
+      stift.feld({x0 < x ? x0 : x + 1, y0, x0 < x ? x : x0 + 1, y0 + 1});
+    return;
+  }
+  if (!stift.freigeben({links + von, oben + von, rechts + von + breite, unten + von + breite}))
+    return beschnittene_linie(stift, breite, x0, y0, x, y);
+  switch (breite) {
+    case 1: return duenne_linie(stift, x0, y0, x, y);
+    case 2: return breite_linie<2>(stift, x0, y0, x, y);
+    case 3: return breite_linie<3>(stift, x0, y0, x, y);
+    default: return beschnittene_linie(stift, breite, x0, y0, x, y);
   }
 }
 
@@ -51,14 +127,15 @@ void Zeichenflaeche::LineTo(int x, int y) {
 void Zeichenflaeche::Rectangle(int x1, int y1, int x2, int y2) {
   const Rechteck r = Rechteck::aus_ecken(x1, y1, x2, y2);
   if (r.leer()) return;
-  if (pinselstil == Pinselstil::voll) bild_.fuellen(r, pinselfarbe);
+  if (pinselstil == Pinselstil::voll) Bild::Schreiber(bild_, pinselfarbe).feld(r);
   const int von = -(stiftbreite / 2), w = stiftbreite;
   const int l = r.links + von, o = r.oben + von;                // outer corner, top left
   const int re = r.rechts - 1 + von, u = r.unten - 1 + von;     // band start, right and bottom
-  bild_.fuellen({l, o, re + w, o + w}, stiftfarbe);             // top
-  bild_.fuellen({l, u, re + w, u + w}, stiftfarbe);             // bottom
-  bild_.fuellen({l, o, l + w, u + w}, stiftfarbe);              // left
-  bild_.fuellen({re, o, re + w, u + w}, stiftfarbe);            // right
+  const Bild::Schreiber stift(bild_, stiftfarbe);
+  stift.feld({l, o, re + w, o + w});   // top
+  stift.feld({l, u, re + w, u + w});   // bottom
+  stift.feld({l, o, l + w, u + w});    // left
+  stift.feld({re, o, re + w, u + w});  // right
 }
 
 // The glyph pixels of a text, relative to the top left of its first character
@@ -85,5 +162,7 @@ const std::vector<QPoint>& Zeichenflaeche::textmaske(const QString& text) {
 // Writes the text in the font colour with a clear background: only the glyph
 // pixels change.
 void Zeichenflaeche::TextOut(int x, int y, const QString& text) {
-  for (const QPoint& p : textmaske(text)) bild_.setze(x + p.x(), y + p.y(), schriftfarbe);
+  const std::vector<QPoint>& maske = textmaske(text);
+  const Bild::Schreiber schrift(bild_, schriftfarbe);
+  for (const QPoint& p : maske) schrift.punkt(x + p.x(), y + p.y());
 }

@@ -34,7 +34,6 @@ class Zeichenflaeche {
   const Bild& bild() const { return bild_; }
 
  private:
-  void stempel(int x, int y);
   const std::vector<QPoint>& textmaske(const QString& text);
 
   Bild bild_;

@@ -35,15 +35,17 @@ void zeichnen(Zustand& z, Zeichenflaeche& fl) {
   fl.Rectangle(0, 0, FENSTER_BREITE, FENSTER_HOEHE);
 
   const int h = ZEITSPALTE.hoehe;
+  const Zeithoehen hoehen = zeithoehen(z);
   trennlinie(z, fl, ZEILE_Y_OBEN[0] + h);
-  eingangspanel_zeichnen(z, fl, ZEILE_Y_OBEN[0]);
+  eingangspanel_zeichnen(z, hoehen, fl, ZEILE_Y_OBEN[0]);
   trennlinie(z, fl, ZEILE_Y_OBEN[1] + h);
-  pampanel_zeichnen(z, fl, ZEILE_Y_OBEN[1]);
-  ausgangspanel_zeichnen(z, fl, ZEILE_Y_OBEN[2]);
+  pampanel_zeichnen(z, hoehen, fl, ZEILE_Y_OBEN[1]);
+  ausgangspanel_zeichnen(z, hoehen, fl, ZEILE_Y_OBEN[2]);
 
-  eingangsspektrum_zeichnen(z, fl);
-  pamspektrum_zeichnen(z, fl);
-  ausgangsspektrum_zeichnen(z, fl);
+  const Spektrumlagen lagen = spektrumlagen(z);
+  eingangsspektrum_zeichnen(z, lagen, fl);
+  pamspektrum_zeichnen(z, lagen, fl);
+  ausgangsspektrum_zeichnen(z, lagen, fl);
 
   stift_setzen(fl, z.farbe_vordergrund, 1);
   fl.pinselstil = Zeichenflaeche::Pinselstil::leer;

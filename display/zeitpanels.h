@@ -1,10 +1,21 @@
 #pragma once
+#include <array>
+
 #include "signal/zustand.h"
 
 class Zeichenflaeche;
 
+// Heights above the base line that all three time panels share, rounded once
+// per redraw: of the value 0 (the zero line) and of the input curve, which the
+// PAM panel draws once more.
+struct Zeithoehen {
+  int null = 0;
+  std::array<int, 251> kont{};  // of u_kont[0 … 250]
+};
+Zeithoehen zeithoehen(const Zustand& z);
+
 // The three panels of the time column, each in its row (y_oben 15, 250, 485).
 // Each starts and ends with the 1-pixel pen in farbe_vordergrund.
-void eingangspanel_zeichnen(const Zustand& z, Zeichenflaeche& fl, int y_oben);
-void pampanel_zeichnen(const Zustand& z, Zeichenflaeche& fl, int y_oben);
-void ausgangspanel_zeichnen(const Zustand& z, Zeichenflaeche& fl, int y_oben);
+void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben);
+void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben);
+void ausgangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben);

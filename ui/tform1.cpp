@@ -285,9 +285,15 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
   return QWidget::eventFilter(objekt, e);
 }
 
+// Copies the picture rectangle by rectangle: with a rectangular clip the
+// copy is a plain transfer of rows.
 void TForm1::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(e->rect(), flaeche_.bild().qimage(), e->rect());
+  const QImage& bild = flaeche_.bild().qimage();
+  for (const QRect& r : e->region()) {
+    p.setClipRect(r);
+    p.drawImage(r.topLeft(), bild, r);
+  }
 }
 
 QImage TForm1::client_bild() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }

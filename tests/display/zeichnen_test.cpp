@@ -6,6 +6,7 @@
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
+#include "signal/komponenten.h"
 
 namespace {
 
@@ -131,6 +132,28 @@ TEST_F(Bildtest, LineOnTheCutoffIsDrawnAsStopped) {
   spalte(532, 506, 675, BLAU);   // +1 kHz passes
   spalte(527, 506, 675, WEISS);  // −1.5 kHz, white on white
   spalte(528, 506, 675, BLAU);   // −1 kHz passes
+}
+
+// A redraw leaves nothing of the pictures before it, whatever they showed.
+TEST_F(Bildtest, RedrawOnAUsedSurfaceEqualsAFreshOne) {
+  Zufallsgenerator gen(5);
+  for (int runde = 0; runde < 12; ++runde) {
+    signalart_setzen(z, static_cast<Signalart>(runde % 3));
+    f_ein_setzen(z, 1 + (runde * 5) % 16);
+    f_sperr_setzen(z, 1 + (runde * 37) % 80);
+    t_max_setzen(z, runde % 8);
+    zufalls_phasen(z, gen);
+    if (runde % 4 == 3) {
+      farbschema_setzen(z, !z.hintergrund_weiss);
+      fl.schriftfarbe = z.farbe_vordergrund;
+    }
+    zeichnen(z, fl);
+    Zustand frisch = z;  // same settings, phases and scheme
+    Zeichenflaeche neu;
+    neu.schriftfarbe = fl.schriftfarbe;
+    zeichnen(frisch, neu);
+    ASSERT_TRUE(fl.bild().qimage() == neu.bild().qimage()) << "Runde " << runde;
+  }
 }
 
 TEST_F(Bildtest, BlackSchemeRecoloursBackgroundAxesAndTexts) {
