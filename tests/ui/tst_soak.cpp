@@ -33,6 +33,7 @@
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
 #include "ui/dialoge.h"
+#include "tests/ui/rollbalken.h"
 #include "ui/tform1.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -71,28 +72,6 @@ std::optional<std::uint64_t> zahl_aus_umgebung(const char* name) {
   const std::uint64_t wert = qEnvironmentVariable(name).trimmed().toULongLong(&ok);
   if (!ok) qFatal("%s ist keine ganze Zahl: %s", name, qPrintable(qEnvironmentVariable(name)));
   return wert;
-}
-
-QStyleOptionSlider rollbalken_option(const QScrollBar* sb) {
-  QStyleOptionSlider opt;
-  opt.initFrom(sb);
-  opt.subControls = QStyle::SC_None;
-  opt.activeSubControls = QStyle::SC_None;
-  opt.orientation = sb->orientation();
-  opt.minimum = sb->minimum();
-  opt.maximum = sb->maximum();
-  opt.sliderPosition = sb->sliderPosition();
-  opt.sliderValue = sb->value();
-  opt.singleStep = sb->singleStep();
-  opt.pageStep = sb->pageStep();
-  opt.upsideDown = sb->invertedAppearance();
-  if (sb->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
-  return opt;
-}
-
-QRect teilflaeche(const QScrollBar* sb, QStyle::SubControl teil) {
-  const QStyleOptionSlider opt = rollbalken_option(sb);
-  return sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, teil, sb);
 }
 
 QString tastenname(int taste) {

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "signal/einstellungen.h"
+#include "tests/ui/rollbalken.h"
 #include "ui/tform1.h"
 
 class TestTForm1 : public QObject {
@@ -130,17 +131,7 @@ class TestTForm1 : public QObject {
   // Dragging the thumb redraws at every position it passes.
   void thumbDragRedrawsEveryStep() {
     QScrollBar* sb = f->SB_fsperr;
-    QStyleOptionSlider opt;
-    opt.initFrom(sb);
-    opt.orientation = Qt::Horizontal;
-    opt.minimum = sb->minimum();
-    opt.maximum = sb->maximum();
-    opt.sliderPosition = sb->sliderPosition();
-    opt.sliderValue = sb->value();
-    opt.singleStep = sb->singleStep();
-    opt.pageStep = sb->pageStep();
-    opt.subControls = QStyle::SC_All;
-    const QRect daumen = sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, sb);
+    const QRect daumen = teilflaeche(sb, QStyle::SC_ScrollBarSlider);
     QPoint p = daumen.center();
     int vorher = f->anzahl_zeichnen(), wechsel = 0, letzter = sb->value();
     QTest::mousePress(sb, Qt::LeftButton, {}, p);
