@@ -6,7 +6,7 @@ PAKETE=(
   g++ cmake ninja-build pkg-config   # compiler and build
   qt6-base-dev qt6-qpa-plugins       # Qt 6 widgets, offscreen and X11 platforms
   fonts-liberation2                  # Liberation Sans, the stand-in for the plot font
-  libgtest-dev libgmock-dev          # unit tests
+  libgtest-dev                       # unit tests
   libbenchmark-dev                   # benchmarks
   xvfb xauth                         # the screen-capture test on a real X server
   locales                            # a German locale for the decimal-point test
