@@ -20,15 +20,11 @@ Bild::Bild(int breite, int hoehe)
   daten_ = reinterpret_cast<QRgb*>(bild_.bits());
 }
 
-void Bild::setze(int x, int y, Farbe c) { Schreiber(*this, c).punkt(x, y); }
-
 Farbe Bild::pixel(int x, int y) const {
   const QRgb p = bild_.pixel(x, y);
   return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
           static_cast<std::uint8_t>(qBlue(p))};
 }
-
-void Bild::fuellen(const Rechteck& r, Farbe c) { Schreiber(*this, c).feld(r); }
 
 QRgb* Bild::daten() {
   if (!bild_.isDetached()) daten_ = reinterpret_cast<QRgb*>(bild_.bits());

@@ -16,10 +16,7 @@ class Bild {
   int hoehe() const { return hoehe_; }
   Rechteck flaeche() const { return {0, 0, breite_, hoehe_}; }
 
-  void setze(int x, int y, Farbe c);
   Farbe pixel(int x, int y) const;
-  // Fills the part of r that lies inside the bitmap.
-  void fuellen(const Rechteck& r, Farbe c);
 
   const QImage& qimage() const { return bild_; }
 
