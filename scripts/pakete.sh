@@ -5,11 +5,13 @@
 PAKETE=(
   g++ cmake ninja-build pkg-config   # compiler and build
   qt6-base-dev qt6-qpa-plugins       # Qt 6 widgets, offscreen and X11 platforms
+  qt6-svg-dev                        # SVG figures
   fonts-liberation2                  # Liberation Sans, the stand-in for the plot font
   libgtest-dev                       # unit tests
   libbenchmark-dev                   # benchmarks
   xvfb xauth                         # the screen-capture test on a real X server
   locales                            # a German locale for the decimal-point test
+  poppler-utils                      # the tests read PDF figures (pdftoppm, pdftotext, pdfinfo)
 )
 
 pakete_sicherstellen() {

@@ -1,6 +1,5 @@
 #include "ui/kommandozeile.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,6 +14,7 @@
 #include "signal/daten_json.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "ui/abbildung.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -87,11 +87,9 @@ std::optional<QString> ziel_pruefen(const char* option, const QString& datei, bo
     return QStringLiteral("%1: der Dateiname fehlt; »%2« wird nicht als Dateiname genommen "
                           "(eine Datei, deren Name mit - beginnt, als ./%2 angeben)")
         .arg(QLatin1String(option), datei);
-  if (bild) {
-    const QString endung = QFileInfo(datei).suffix().toLower();
-    if (endung != QLatin1String("png") && endung != QLatin1String("bmp"))
-      return QStringLiteral("--bild: »%1« hat keine erlaubte Endung; erlaubt sind .png und .bmp").arg(datei);
-  }
+  if (bild && !bildformat(datei))
+    return QStringLiteral("--bild: »%1« hat keine erlaubte Endung; erlaubt sind .png, .bmp, .pdf und .svg")
+        .arg(datei);
   const QFileInfo info(datei);
   if (info.isDir())
     return QStringLiteral("%1: »%2« ist ein Ordner, keine Datei").arg(QLatin1String(option), datei);
@@ -214,9 +212,11 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                  QStringLiteral("Schreibt die berechneten Werte als JSON (- für die Standardausgabe)."),
                                  QStringLiteral("DATEI"));
   const QCommandLineOption bild(QStringLiteral("bild"),
-                                QStringLiteral("Schreibt das Bild des Fensters als PNG oder BMP."),
+                                QStringLiteral("Schreibt das Bild des Fensters als PNG, BMP, PDF oder SVG."),
                                 QStringLiteral("DATEI"));
-  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild});
+  const QCommandLineOption nur_diagramme(QStringLiteral("nur-diagramme"),
+                                         QStringLiteral("Das Bild zeigt nur die Diagramme, ohne die Bedienelemente."));
+  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild, nur_diagramme});
 
   const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
                              QStringLiteral("t-max"), QStringLiteral("phasen"), QStringLiteral("daten"),
@@ -276,6 +276,11 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
     a.bild = p.value(bild);
     if (auto f = ziel_pruefen("--bild", a.bild, true)) { fehler = *f; return std::nullopt; }
   }
+  a.nur_diagramme = p.isSet(nur_diagramme);
+  if (a.nur_diagramme && a.bild.isEmpty()) {
+    fehler = QStringLiteral("--nur-diagramme gilt nur zusammen mit --bild DATEI");
+    return std::nullopt;
+  }
   if (!a.daten.isEmpty() && !a.bild.isEmpty() &&
       QFileInfo(a.daten).absoluteFilePath() == QFileInfo(a.bild).absoluteFilePath()) {
     fehler = QStringLiteral("--bild: »%1« ist schon das Ziel von --daten").arg(a.bild);
@@ -301,7 +306,11 @@ int aufruf_ausfuehren(const Aufruf& a) {
     json = QByteArray::fromStdString(daten_json(z));
   }
   QByteArray bilddaten;
-  bool bild_gespeichert = false;
+  QString fehler;
+  auto melden = [&fehler] {
+    std::fprintf(stderr, "mustrolan: %s\n", qPrintable(eine_zeile(fehler)));
+    return 2;
+  };
   if (!a.bild.isEmpty()) {
     Zustand z;
     Zufallsgenerator zufall = zufallsgenerator_aus_uhr();
@@ -309,22 +318,14 @@ int aufruf_ausfuehren(const Aufruf& a) {
     TForm1 fenster(z, zufall);
     fenster.Form_create();
     a.einstellungen.steuerelemente_anwenden(fenster);
-    QBuffer puffer(&bilddaten);
-    puffer.open(QIODevice::WriteOnly);
-    const QByteArray format = QFileInfo(a.bild).suffix().toUpper().toLatin1();
-    bild_gespeichert =
-        fenster.client_bild().convertToFormat(QImage::Format_RGB888).save(&puffer, format.constData());
-  }
-
-  QString fehler;
-  auto melden = [&fehler] {
-    std::fprintf(stderr, "mustrolan: %s\n", qPrintable(eine_zeile(fehler)));
-    return 2;
-  };
-  if (!a.bild.isEmpty() && !bild_gespeichert) {
-    fehler = QStringLiteral("--bild: das Bild lässt sich nicht als %1 kodieren")
-                 .arg(QFileInfo(a.bild).suffix().toUpper());
-    return melden();
+    QString grund;
+    const auto kodiert =
+        abbildung_kodieren(fenster, Abbildung{a.nur_diagramme}, *bildformat(a.bild), a.bild, grund);
+    if (!kodiert) {
+      fehler = QStringLiteral("--bild: %1").arg(grund);
+      return melden();
+    }
+    bilddaten = *kodiert;
   }
 
   QSaveFile daten_datei(a.daten), bild_datei(a.bild);

@@ -30,7 +30,8 @@ struct Einstellungen {
 struct Aufruf {
   Einstellungen einstellungen;
   QString daten;  // --daten: a file, or "-" for standard output
-  QString bild;   // --bild: a .png or .bmp file
+  QString bild;   // --bild: a .png, .bmp, .pdf or .svg file
+  bool nur_diagramme = false;  // --nur-diagramme: the picture without the controls
   QString ausgabe;  // --help or --version: the text to print instead
 };
 

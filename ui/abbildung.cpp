@@ -1,0 +1,181 @@
+#include "ui/abbildung.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "ui/befehlszeile.h"
+#include "ui/tform1.h"
+
+namespace {
+
+// Vector figures keep the screen's 96 pixels per inch, so a figure comes into
+// a document at the size it has on screen.
+constexpr int PUNKTE_PRO_ZOLL = 96;
+
+const QString PROGRAMM = QStringLiteral("mustrolan");
+
+QRect bereich(const Abbildung& a) {
+  return a.nur_diagramme ? DIAGRAMMBEREICH : QRect(0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE);
+}
+
+QColor hintergrundfarbe(const TForm1& fenster) {
+  const Farbe c = fenster.zustand().farbe_hintergrund;
+  return QColor(c.r, c.g, c.b);
+}
+
+std::optional<QByteArray> raster(TForm1& fenster, const Abbildung& a, const char* format, const QString& befehl,
+                                 QString& grund) {
+  QImage bild = abbildung_bild(fenster, a).convertToFormat(QImage::Format_RGB888);
+  if (!befehl.isEmpty()) {
+    bild.setText(QLatin1String(PNG_SCHLUESSEL_PROGRAMM), PROGRAMM);
+    bild.setText(QLatin1String(PNG_SCHLUESSEL_BEFEHL), befehl);
+  }
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  if (!bild.save(&puffer, format)) {
+    grund = QStringLiteral("das Bild lässt sich nicht als %1 kodieren").arg(QLatin1String(format));
+    return std::nullopt;
+  }
+  return daten;
+}
+
+std::optional<QByteArray> pdf(TForm1& fenster, const Abbildung& a, const QString& befehl, QString& grund) {
+  const QSize groesse = abbildung_groesse(fenster, a);
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&puffer);
+    pdf.setResolution(PUNKTE_PRO_ZOLL);
+    pdf.setTitle(befehl);
+    pdf.setCreator(PROGRAMM);
+    // The page measures whole points: the picture's size rounded up.
+    const QSizeF punkte(std::ceil(groesse.width() * 72.0 / PUNKTE_PRO_ZOLL),
+                        std::ceil(groesse.height() * 72.0 / PUNKTE_PRO_ZOLL));
+    pdf.setPageSize(QPageSize(punkte, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p;
+    if (!p.begin(&pdf)) {
+      grund = QStringLiteral("das PDF-Dokument lässt sich nicht anlegen");
+      return std::nullopt;
+    }
+    // What the rounding adds at the right and bottom edge takes the background.
+    p.fillRect(QRect(QPoint(0, 0), QSize(pdf.width() + 1, pdf.height() + 1)), hintergrundfarbe(fenster));
+    abbildung_malen(p, fenster, a);
+    p.end();
+  }
+  return daten;
+}
+
+std::optional<QByteArray> svg(TForm1& fenster, const Abbildung& a, const QString& befehl, QString& grund) {
+  const QSize groesse = abbildung_groesse(fenster, a);
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&puffer);
+    svg.setResolution(PUNKTE_PRO_ZOLL);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setTitle(PROGRAMM);
+    svg.setDescription(befehl);
+    QPainter p;
+    if (!p.begin(&svg)) {
+      grund = QStringLiteral("die SVG-Grafik lässt sich nicht anlegen");
+      return std::nullopt;
+    }
+    abbildung_malen(p, fenster, a);
+    p.end();
+  }
+  return daten;
+}
+
+// Paints the controls below eltern over what the painter holds, each drawn by
+// its own style as lines, fills and texts: parents before their children,
+// siblings bottom to top, each only where its parents show it (sichtbar, in
+// the window's coordinates). Every control is rendered on its own, with the
+// clip reset to the whole figure first: on vector devices a render leaves its
+// last clip behind, which would cut into whatever is drawn next.
+void steuerelemente_malen(QPainter& p, QWidget& fenster, QWidget& eltern, const QRect& sichtbar,
+                          const QRect& ganz) {
+  for (QObject* o : eltern.children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || !w->isVisibleTo(&fenster)) continue;
+    const QPoint ort = w->mapTo(&fenster, QPoint(0, 0));
+    const QRect teil = sichtbar & QRect(ort, w->size());
+    if (teil.isEmpty()) continue;
+    p.save();
+    p.setClipRect(ganz);
+    p.translate(ort);
+    w->render(&p, QPoint(), QRegion(teil.translated(-ort)), QWidget::DrawWindowBackground);
+    p.restore();
+    steuerelemente_malen(p, fenster, *w, teil, ganz);
+  }
+}
+
+}  // namespace
+
+std::optional<Bildformat> bildformat(const QString& datei) {
+  const QString endung = QFileInfo(datei).suffix().toLower();
+  if (endung == QLatin1String("png")) return Bildformat::png;
+  if (endung == QLatin1String("bmp")) return Bildformat::bmp;
+  if (endung == QLatin1String("pdf")) return Bildformat::pdf;
+  if (endung == QLatin1String("svg")) return Bildformat::svg;
+  return std::nullopt;
+}
+
+QSize abbildung_groesse(const TForm1&, const Abbildung& a) { return bereich(a).size(); }
+
+QImage abbildung_bild(TForm1& fenster, const Abbildung& a) {
+  if (a.nur_diagramme) return fenster.flaeche().bild().qimage().copy(DIAGRAMMBEREICH);
+  return fenster.client_bild();
+}
+
+void abbildung_malen(QPainter& p, TForm1& fenster, const Abbildung& a) {
+  const QRect r = bereich(a);
+  p.save();
+  p.setClipRect(QRect(QPoint(0, 0), r.size()));
+  p.translate(-r.topLeft());
+  p.drawImage(QPoint(0, 0), fenster.flaeche().bild().qimage());
+  if (!a.nur_diagramme) steuerelemente_malen(p, fenster, fenster, r, r);
+  p.restore();
+}
+
+std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a, Bildformat format,
+                                             const QString& datei, QString& grund) {
+  const QString befehl = befehlszeile(fenster.zustand(), a.nur_diagramme, datei);
+  switch (format) {
+    case Bildformat::png: return raster(fenster, a, "PNG", befehl, grund);
+    case Bildformat::bmp: return raster(fenster, a, "BMP", QString(), grund);
+    case Bildformat::pdf: return pdf(fenster, a, befehl, grund);
+    case Bildformat::svg: return svg(fenster, a, befehl, grund);
+  }
+  grund = QStringLiteral("unbekanntes Bildformat");
+  return std::nullopt;
+}
+
+bool abbildung_speichern(TForm1& fenster, const Abbildung& a, const QString& datei, QString& grund) {
+  const std::optional<Bildformat> format = bildformat(datei);
+  if (!format) {
+    grund = QStringLiteral("die Endung ».%1« ist kein Bildformat; erlaubt sind .png, .pdf und .svg")
+                .arg(QFileInfo(datei).suffix());
+    return false;
+  }
+  const std::optional<QByteArray> daten = abbildung_kodieren(fenster, a, *format, datei, grund);
+  if (!daten) return false;
+  QSaveFile f(datei);
+  if (!f.open(QIODevice::WriteOnly) || f.write(*daten) != daten->size() || !f.commit()) {
+    grund = f.errorString();
+    if (grund.isEmpty()) grund = QStringLiteral("unbekannter Fehler beim Schreiben");
+    return false;
+  }
+  return true;
+}

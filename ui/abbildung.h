@@ -1,0 +1,55 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+class QPainter;
+class TForm1;
+
+// The window's picture as a figure for documents: raster (PNG, BMP) or
+// vectors (PDF, SVG), with or without the control column.
+
+enum class Bildformat { png, bmp, pdf, svg };
+
+// The format a file name asks for by its extension, in any case; nothing for
+// any other extension.
+std::optional<Bildformat> bildformat(const QString& datei);
+
+// The plots alone: the two plot columns at the full height of the client
+// area, up to where the control column begins.
+inline constexpr QRect DIAGRAMMBEREICH{0, 0, 780, 706};
+
+// What a figure shows.
+struct Abbildung {
+  bool nur_diagramme = false;  // the plot columns only, no controls
+};
+
+// Size of the figure in the window's pixels.
+QSize abbildung_groesse(const TForm1& fenster, const Abbildung& a);
+
+// The figure as pixels, exactly as the window shows it.
+QImage abbildung_bild(TForm1& fenster, const Abbildung& a);
+
+// Paints the figure through painter, whose device is abbildung_groesse()
+// large: the plots as lines, filled rectangles and texts, then the controls
+// on top, as the window stacks them.
+void abbildung_malen(QPainter& painter, TForm1& fenster, const Abbildung& a);
+
+// The figure's file in the format. PNG, PDF and SVG carry, as metadata, the
+// command line that draws the same picture (see befehlszeile()), naming
+// datei. Returns nothing and sets grund when the picture cannot be encoded.
+std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a, Bildformat format,
+                                             const QString& datei, QString& grund);
+
+// Encodes the figure in the format of datei's extension and writes it beside
+// datei, putting it in datei's place only when everything has worked: a
+// failure leaves any older file as it was and no partial file. Returns false
+// and the reason on failure.
+bool abbildung_speichern(TForm1& fenster, const Abbildung& a, const QString& datei, QString& grund);
+
+// Keys under which the metadata are stored: PNG text chunks, the PDF
+// document information (title, creator), the SVG's <title> and <desc>.
+inline constexpr const char* PNG_SCHLUESSEL_BEFEHL = "Comment";
+inline constexpr const char* PNG_SCHLUESSEL_PROGRAMM = "Software";

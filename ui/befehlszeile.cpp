@@ -1,0 +1,57 @@
+#include "ui/befehlszeile.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+#include "signal/komponenten.h"
+
+namespace {
+
+QString signalname(const Zustand& z) {
+  if (z.rechteck_band) return QStringLiteral("rechteck");
+  if (z.dreieck_band) return QStringLiteral("dreieck");
+  return QStringLiteral("eine");
+}
+
+// The whole degrees a phase was made from; phases only ever come from whole
+// degrees, anything else is rounded to the nearest one.
+int grad_der_phase(Real phi) {
+  for (int d = 0; d < 180; ++d)
+    if (phase_aus_grad(d) == phi) return d;
+  return static_cast<int>(std::nearbyint(phi * 180 / PI));
+}
+
+// phi[1 …] in degrees, trailing zeros left out but at least one value.
+QString phasen(const Zustand& z) {
+  QStringList grad;
+  for (int j = 1; j <= 10; ++j) grad << QString::number(grad_der_phase(z.phi[j]));
+  while (grad.size() > 1 && grad.last() == QLatin1String("0")) grad.removeLast();
+  return grad.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+QString shell_wort(const QString& wort) {
+  static const QRegularExpression harmlos(QStringLiteral("^[A-Za-z0-9_./+,:=@%-]+$"));
+  if (harmlos.match(wort).hasMatch()) return wort;
+  QString s = wort;
+  s.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+  return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+QString befehlszeile(const Zustand& z, bool nur_diagramme, const QString& datei) {
+  QString name = QFileInfo(datei).fileName();
+  if (name.startsWith(QLatin1Char('-'))) name.prepend(QLatin1String("./"));  // not taken for an option
+  QStringList w{QStringLiteral("mustrolan"),
+                QStringLiteral("--signal"), signalname(z),
+                QStringLiteral("--f-ein"), QString::number(static_cast<long long>(std::nearbyint(z.f_ein / 1000))),
+                QStringLiteral("--f-sperr"), QString::number(static_cast<double>(z.f_sperr / 1000), 'f', 1),
+                QStringLiteral("--t-max"), QString::number(static_cast<long long>(std::nearbyint(z.t_max / z.T_s))),
+                QStringLiteral("--phasen"), phasen(z)};
+  if (!z.hintergrund_weiss) w << QStringLiteral("--schwarz");
+  if (nur_diagramme) w << QStringLiteral("--nur-diagramme");
+  w << QStringLiteral("--bild") << shell_wort(name);
+  return w.join(QLatin1Char(' '));
+}
