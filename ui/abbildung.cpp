@@ -1,6 +1,8 @@
 #include "ui/abbildung.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -178,4 +180,8 @@ bool abbildung_speichern(TForm1& fenster, const Abbildung& a, const QString& dat
     return false;
   }
   return true;
+}
+
+void abbildung_kopieren(TForm1& fenster, const Abbildung& a) {
+  QGuiApplication::clipboard()->setImage(abbildung_bild(fenster, a));
 }

@@ -49,6 +49,9 @@ std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a
 // and the reason on failure.
 bool abbildung_speichern(TForm1& fenster, const Abbildung& a, const QString& datei, QString& grund);
 
+// Puts the figure on the clipboard as an image, as office programs paste it.
+void abbildung_kopieren(TForm1& fenster, const Abbildung& a);
+
 // Keys under which the metadata are stored: PNG text chunks, the PDF
 // document information (title, creator), the SVG's <title> and <desc>.
 inline constexpr const char* PNG_SCHLUESSEL_BEFEHL = "Comment";

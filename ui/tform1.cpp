@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
+#include "ui/abbildung.h"
+#include "ui/bild_speichern_unter.h"
 #include "ui/bildschirm_speichern.h"
 #include "ui/dialoge.h"
 
@@ -186,6 +189,8 @@ void TForm1::steuerelemente_anlegen() {
     if (an) rg_ein_click(id);
   });
   connect(CB_tmax, &QComboBox::activated, this, &TForm1::tmax_klick);
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::bild_speichern_taste);
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::bild_kopieren_taste);
 }
 
 void TForm1::Form_create() {
@@ -259,6 +264,12 @@ void TForm1::B_phiClick() {
 }
 
 void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
+
+void TForm1::bild_speichern_taste() {
+  bild_speichern_unter(*this, *dialoge_, speicherort_ ? speicherort_ : [this] { return speicherort_erfragen(*this); });
+}
+
+void TForm1::bild_kopieren_taste() { abbildung_kopieren(*this, Abbildung{}); }
 
 // Recomputes and paints into the surface, then puts the picture on screen at
 // once, so every scroll-bar step during a drag shows.

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "display/zeichenflaeche.h"
 #include "signal/komponenten.h"
@@ -16,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class Dialoge;
+struct Speicherwahl;
 
 // Where the window's outer top left corner goes on a screen of the given size:
 // the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
@@ -45,6 +48,9 @@ class TForm1 : public QWidget {
   void tmax_klick();
   void B_phiClick();
   void BdruckClick();
+  // Ctrl+S: "Bild speichern unter …"; Ctrl+C: the picture to the clipboard.
+  void bild_speichern_taste();
+  void bild_kopieren_taste();
 
   // The whole client area as it looks, controls included.
   QImage client_bild();
@@ -54,6 +60,10 @@ class TForm1 : public QWidget {
   int anzahl_zeichnen() const { return anzahl_zeichnen_; }
   // Replaces the message dialogs (tests answer them).
   void dialoge_setzen(Dialoge* dialoge) { dialoge_ = dialoge; }
+  // Replaces the save dialog of Ctrl+S (tests answer it).
+  void speicherort_setzen(std::function<std::optional<Speicherwahl>()> erfragen) {
+    speicherort_ = std::move(erfragen);
+  }
 
   // The controls.
   QFrame* Panel1;
@@ -94,5 +104,6 @@ class TForm1 : public QWidget {
   Zeichenflaeche flaeche_;
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
+  std::function<std::optional<Speicherwahl>()> speicherort_;
   int anzahl_zeichnen_ = 0;
 };

@@ -24,6 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/ui/normaler_benutzer.h"
 #include "ui/bildschirm_speichern.h"
 #include "ui/bmp_datei.h"
 #include "ui/dialoge.h"
@@ -170,26 +171,6 @@ quint32 u32(const QByteArray& d, int o) {
          quint32(quint8(d[o + 3])) << 24;
 }
 quint16 u16(const QByteArray& d, int o) { return quint16(quint8(d[o]) | quint8(d[o + 1]) << 8); }
-
-// Runs the enclosed code with the effective user "nobody" when the test runs
-// as root, so that permissions count as they do for an ordinary user.
-class AlsNormalerBenutzer {
- public:
-  AlsNormalerBenutzer() : aktiv_(geteuid() == 0) {
-    if (aktiv_) {
-      QVERIFY(setegid(65534) == 0);
-      QVERIFY(seteuid(65534) == 0);
-    }
-  }
-  ~AlsNormalerBenutzer() {
-    if (aktiv_) {
-      if (seteuid(0) != 0 || setegid(0) != 0) qFatal("cannot return to root");
-    }
-  }
-
- private:
-  bool aktiv_;
-};
 
 // A device that takes `platz` bytes and then refuses with its own reason.
 class VollesGeraet : public QIODevice {

@@ -1,0 +1,512 @@
+// Figures for documents: PNG, PDF and SVG from the command line and from the
+// window (Ctrl+S, Ctrl+C), the command line they carry, and how close the
+// vector figures come to the window's pixels.
+#include <QApplication>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "signal/einstellungen.h"
+#include "signal/farbschema.h"
+#include "signal/komponenten.h"
+#include "tests/ui/normaler_benutzer.h"
+#include "ui/abbildung.h"
+#include "ui/befehlszeile.h"
+#include "ui/bild_speichern_unter.h"
+#include "ui/dialoge.h"
+#include "ui/tform1.h"
+
+namespace {
+
+constexpr int FRIST_MS = 180000;  // only against a hang
+
+// Runs a command line in a POSIX shell in the folder, the program's name
+// standing for the program under test. Returns the exit status, -1 on a
+// crash or hang; stderr goes to fehler.
+int ausfuehren(const QString& ordner, const QString& befehl, QByteArray* fehler = nullptr) {
+  QProcess p;
+  p.setWorkingDirectory(ordner);
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  p.setProcessEnvironment(umgebung);
+  p.start(QStringLiteral("/bin/sh"),
+          {QStringLiteral("-c"), QStringLiteral("mustrolan() { '%1' \"$@\"; }; %2")
+                                     .arg(QStringLiteral(MUSTROLAN_BIN), befehl)});
+  if (!p.waitForStarted() || !p.waitForFinished(FRIST_MS) || p.exitStatus() != QProcess::NormalExit) {
+    p.kill();
+    p.waitForFinished();
+    return -1;
+  }
+  if (fehler) *fehler = p.readAllStandardError();
+  return p.exitCode();
+}
+
+// Runs an external tool; its standard output, or a null array on failure.
+QByteArray werkzeug(const QString& programm, const QStringList& argumente) {
+  QProcess p;
+  p.start(programm, argumente);
+  if (!p.waitForStarted() || !p.waitForFinished(FRIST_MS) || p.exitStatus() != QProcess::NormalExit ||
+      p.exitCode() != 0)
+    return {};
+  const QByteArray aus = p.readAllStandardOutput();
+  return aus.isNull() ? QByteArray("") : aus;
+}
+
+QByteArray lesen(const QString& datei) {
+  QFile f(datei);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The PDF rendered at 96 dpi, as the window shows it, without smoothing.
+QImage pdf_raster(const QString& pdf, const QString& ordner) {
+  const QString stamm = ordner + QStringLiteral("/raster");
+  if (werkzeug(QStringLiteral("pdftoppm"), {"-r", "96", "-aa", "no", "-aaVector", "no", "-png",
+                                             "-singlefile", pdf, stamm})
+          .isNull())
+    return {};
+  return QImage(stamm + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage svg_raster(const QString& svg, QSize groesse) {
+  QSvgRenderer r(svg);
+  if (!r.isValid()) return {};
+  QImage bild(groesse, QImage::Format_RGB32);
+  bild.fill(Qt::magenta);  // whatever the SVG leaves out shows
+  QPainter p(&bild);
+  r.render(&p);
+  return bild;
+}
+
+// "Close": the share of the pixels of a that have no pixel of nearly the same
+// colour (each channel within 64) at the same place or one pixel away in b.
+// Lines that land half a pixel apart and glyphs of another rasterizer count
+// as close; a missing, moved, recoloured or extra stroke does not.
+double abweichung(const QImage& a, const QImage& b) {
+  if (a.isNull() || b.isNull()) return 1;
+  auto nah = [](QRgb p, QRgb q) {
+    return std::abs(qRed(p) - qRed(q)) <= 64 && std::abs(qGreen(p) - qGreen(q)) <= 64 &&
+           std::abs(qBlue(p) - qBlue(q)) <= 64;
+  };
+  qint64 fern = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      bool gefunden = false;
+      for (int dy = -1; dy <= 1 && !gefunden; ++dy)
+        for (int dx = -1; dx <= 1 && !gefunden; ++dx) {
+          const int u = x + dx, v = y + dy;
+          gefunden = u >= 0 && v >= 0 && u < b.width() && v < b.height() && nah(p, b.pixel(u, v));
+        }
+      fern += !gefunden;
+    }
+  return double(fern) / (double(a.width()) * a.height());
+}
+
+// Both ways round, over a's size.
+double beidseitige_abweichung(const QImage& a, const QImage& b) {
+  return std::max(abweichung(a, b.copy(QRect(QPoint(0, 0), a.size()))),
+                  abweichung(b.copy(QRect(QPoint(0, 0), a.size())), a));
+}
+
+// At most this share of a figure's pixels may differ from the window's.
+constexpr double NAH = 0.01;
+
+class FalscheDialoge : public Dialoge {
+ public:
+  QStringList warnungen;
+  bool frage(const QString&) override { return false; }
+  void warnung(const QString& text) override { warnungen << text; }
+  void meldung(const QString&) override {}
+};
+
+// Every entry below the folder, with its content.
+QMap<QString, QByteArray> inhalt(const QString& ordner) {
+  QMap<QString, QByteArray> m;
+  QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString pfad = it.next();
+    m[QDir(ordner).relativeFilePath(pfad)] = it.fileInfo().isDir() ? QByteArray("<Ordner>") : lesen(pfad);
+  }
+  return m;
+}
+
+// Calls f once a modal dialog of type T is open (within a few seconds).
+template <typename T>
+void sobald_offen(std::function<void(T*)> f) {
+  auto versuch = std::make_shared<std::function<void(int)>>();
+  *versuch = [f, versuch](int rest) {
+    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) return f(d);
+    if (rest > 0) QTimer::singleShot(20, [versuch, rest] { (*versuch)(rest - 1); });
+  };
+  QTimer::singleShot(0, [versuch] { (*versuch)(250); });
+}
+
+}  // namespace
+
+class TstAbbildung : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+  QString pfad(const QString& name) const { return dir.filePath(name); }
+
+  Zustand z;
+  Zufallsgenerator zufall{7};
+  std::unique_ptr<TForm1> f;
+
+ private slots:
+  void initTestCase() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(dir.isValid());
+  }
+  void init() {
+    z = Zustand{};
+    f = std::make_unique<TForm1>(z, zufall);
+    f->Form_create();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+  }
+  void cleanup() { f.reset(); }
+
+  // The line written for a state, spelled out option by option.
+  void befehlszeile_schreibt_die_einstellungen_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("fein");    // SB_fein position
+    QTest::addColumn<int>("sperr");   // SB_fsperr position
+    QTest::addColumn<int>("tmax");    // CB_tmax index
+    QTest::addColumn<QList<int>>("grad");
+    QTest::addColumn<bool>("schwarz");
+    QTest::addColumn<bool>("nur");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("Start") << 0 << 1 << 50 << 3 << QList<int>{} << false << false << "/tmp/a/bild.png"
+                           << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --bild bild.png";
+    QTest::newRow("alles anders")
+        << 1 << 16 << 1 << 7 << QList<int>{10, 20} << true << true << "abb.pdf"
+        << "mustrolan --signal rechteck --f-ein 80 --f-sperr 1.5 --t-max 120 --phasen 10,20 --schwarz "
+           "--nur-diagramme --bild abb.pdf";
+    QTest::newRow("zehn Phasen, Nullen innen")
+        << 2 << 10 << 80 << 0 << QList<int>{179, 0, 1, 2, 3, 4, 5, 6, 7, 8} << false << false << "x.svg"
+        << "mustrolan --signal dreieck --f-ein 50 --f-sperr 80.5 --t-max 5 --phasen 179,0,1,2,3,4,5,6,7,8 "
+           "--bild x.svg";
+    QTest::newRow("Leerzeichen und Apostroph")
+        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << "/tmp/Tom's Bild 1.png"
+        << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --bild 'Tom'\\''s Bild 1.png'";
+    QTest::newRow("Name wie eine Option")
+        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << "/tmp/-x.png"
+        << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --bild ./-x.png";
+  }
+  void befehlszeile_schreibt_die_einstellungen() {
+    QFETCH(int, art);
+    QFETCH(int, fein);
+    QFETCH(int, sperr);
+    QFETCH(int, tmax);
+    QFETCH(QList<int>, grad);
+    QFETCH(bool, schwarz);
+    QFETCH(bool, nur);
+    QFETCH(QString, datei);
+    QFETCH(QString, erwartet);
+    Zustand s;
+    signalart_setzen(s, static_cast<Signalart>(art));
+    f_ein_setzen(s, fein);
+    f_sperr_setzen(s, sperr);
+    t_max_setzen(s, tmax);
+    for (int j = 0; j < grad.size(); ++j) s.phi[j + 1] = phase_aus_grad(grad[j]);
+    if (schwarz) farbschema_setzen(s, false);
+    QCOMPARE(befehlszeile(s, nur, datei), erwartet);
+  }
+
+  // Running the command line a PNG carries gives that PNG again, byte for byte.
+  void png_metadaten_zeichnen_das_bild_wieder() {
+    QTemporaryDir ordner;
+    QCOMPARE(ausfuehren(ordner.path(), QStringLiteral("mustrolan --signal dreieck --f-ein 45 --f-sperr 30.5 "
+                                                      "--t-max 20 --phasen 5,170,33 --schwarz --bild 'erst mal.png'")),
+             0);
+    const QString erst = ordner.filePath(QStringLiteral("erst mal.png"));
+    const QByteArray vorlage = lesen(erst);
+    const QImage bild(erst);
+    QVERIFY(!bild.isNull());
+    const QString befehl = bild.text(QLatin1String(PNG_SCHLUESSEL_BEFEHL));
+    QVERIFY2(befehl.startsWith(QLatin1String("mustrolan ")), qPrintable(befehl));
+    QVERIFY(QFile::remove(erst));
+    QCOMPARE(ausfuehren(ordner.path(), befehl), 0);
+    QCOMPARE(lesen(erst), vorlage);
+  }
+
+  // A figure saved from the window, after random phases and other settings,
+  // is drawn again by the command line it carries.
+  void fenster_png_metadaten_zeichnen_das_bild_wieder_data() {
+    QTest::addColumn<bool>("nur");
+    QTest::newRow("nur Diagramme") << true;
+    QTest::newRow("ganzes Fenster") << false;
+  }
+  void fenster_png_metadaten_zeichnen_das_bild_wieder() {
+    QFETCH(bool, nur);
+    f->RG_ein_eintrag[1]->click();
+    f->B_phi->click();
+    f->SB_fsperr->setValue(12);
+    f->invertieren_click();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("fenster.png"));
+    QString grund;
+    QVERIFY2(abbildung_speichern(*f, Abbildung{nur}, datei, grund), qPrintable(grund));
+    const QImage vorlage(datei);
+    const QString befehl = vorlage.text(QLatin1String(PNG_SCHLUESSEL_BEFEHL));
+    QVERIFY(befehl.contains(QLatin1String("--phasen ")));
+    QVERIFY(QFile::remove(datei));
+    QCOMPARE(ausfuehren(ordner.path(), befehl), 0);
+    const QImage neu(datei);
+    QCOMPARE(neu.size(), nur ? QSize(780, 706) : QSize(1016, 706));
+    // The plots exactly; the controls may differ in focus and hover.
+    const QRect diagramme(0, 0, 780, 706);
+    QCOMPARE(neu.convertToFormat(QImage::Format_RGB32).copy(diagramme),
+             vorlage.convertToFormat(QImage::Format_RGB32).copy(diagramme));
+  }
+
+  // PDF and SVG open, carry the texts as text and the command line, and look
+  // like the PNG of the same settings.
+  void vektorbilder_data() {
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("optionen");
+    QTest::addColumn<QString>("befehl");  // what the figure must carry, the extension left out
+    for (const char* endung : {"pdf", "svg"}) {
+      const QString e = QLatin1String(endung);
+      QTest::addRow("%s weiß", endung)
+          << e << QStringLiteral("--signal rechteck --f-ein 40 --f-sperr 25.5")
+          << QStringLiteral("mustrolan --signal rechteck --f-ein 40 --f-sperr 25.5 --t-max 40 --phasen 0 --bild v.");
+      QTest::addRow("%s schwarz, nur Diagramme", endung)
+          << e << QStringLiteral("--signal dreieck --f-ein 80 --t-max 10 --phasen 10,90 --schwarz --nur-diagramme")
+          << QStringLiteral("mustrolan --signal dreieck --f-ein 80 --f-sperr 50.5 --t-max 10 --phasen 10,90 "
+                            "--schwarz --nur-diagramme --bild v.");
+    }
+  }
+  void vektorbilder() {
+    QFETCH(QString, endung);
+    QFETCH(QString, optionen);
+    QFETCH(QString, befehl);
+    QTemporaryDir ordner;
+    QByteArray fehler;
+    QCOMPARE(ausfuehren(ordner.path(), QStringLiteral("mustrolan %1 --bild v.png && mustrolan %1 --bild v.%2")
+                                           .arg(optionen, endung), &fehler),
+             0);
+    QVERIFY2(fehler.isEmpty(), fehler.constData());
+    const QImage png = QImage(ordner.filePath(QStringLiteral("v.png"))).convertToFormat(QImage::Format_RGB32);
+    const QString vektor = ordner.filePath(QStringLiteral("v.") + endung);
+
+    QStringList texte{"u zeitkontinuierlich (t)", "u zeitdiskret [k]", "U rekonstruiert ( f )",
+                      "Linienspektrum im Durchlassbereich", "f / f s", "-0.50"};
+    if (!optionen.contains(QLatin1String("--nur-diagramme")))
+      texte << "Programm beenden" << "Zufällige Phasenwinkel";
+    QString text, getragen;
+    QImage raster;
+    if (endung == QLatin1String("pdf")) {
+      QVERIFY(lesen(vektor).startsWith("%PDF-"));
+      text = QString::fromUtf8(werkzeug(QStringLiteral("pdftotext"), {"-raw", vektor, "-"}));
+      const QString info = QString::fromUtf8(werkzeug(QStringLiteral("pdfinfo"), {vektor}));
+      getragen = info.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(':'), 1).trimmed();
+      raster = pdf_raster(vektor, ordner.path());
+    } else {
+      text = QString::fromUtf8(lesen(vektor));
+      QVERIFY(text.contains(QLatin1String("<svg")));
+      getragen = text.section(QLatin1String("<desc>"), 1).section(QLatin1String("</desc>"), 0, 0);
+      raster = svg_raster(vektor, png.size());
+    }
+    QCOMPARE(getragen, befehl + endung);
+    QVERIFY(!raster.isNull());
+    QVERIFY(raster.width() >= png.width() && raster.height() >= png.height());
+    const double ab = beidseitige_abweichung(png, raster);
+    qInfo("%s: %.4f der Pixel weichen ab", qPrintable(QFileInfo(vektor).fileName()), ab);
+    QVERIFY2(ab <= NAH, qPrintable(QString::number(ab)));
+    for (const QString& t : texte) {
+      // The words as they are; runs of blanks may shrink.
+      const QString muster = QRegularExpression::escape(t).replace(QLatin1String("\\ "), QLatin1String("\\s+"));
+      QVERIFY2(text.contains(QRegularExpression(muster)), qPrintable(t));
+    }
+
+  }
+
+  // The measure of closeness tells pictures of other settings apart.
+  void abweichung_erkennt_andere_einstellungen() {
+    QTemporaryDir ordner;
+    QCOMPARE(ausfuehren(ordner.path(), QStringLiteral("mustrolan --f-ein 10 --bild a.png && "
+                                                      "mustrolan --f-ein 15 --bild b.png")),
+             0);
+    const QImage a = QImage(ordner.filePath(QStringLiteral("a.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage b = QImage(ordner.filePath(QStringLiteral("b.png"))).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(beidseitige_abweichung(a, a), 0.0);
+    QVERIFY(beidseitige_abweichung(a, b) > NAH);
+  }
+
+  void nur_diagramme_ist_der_linke_teil() {
+    QTemporaryDir ordner;
+    QCOMPARE(ausfuehren(ordner.path(), QStringLiteral("mustrolan --f-ein 20 --bild g.png && "
+                                                      "mustrolan --f-ein 20 --nur-diagramme --bild n.bmp")),
+             0);
+    const QImage ganz = QImage(ordner.filePath(QStringLiteral("g.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage nur = QImage(ordner.filePath(QStringLiteral("n.bmp"))).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(nur.size(), QSize(780, 706));
+    QCOMPARE(nur, ganz.copy(0, 0, 780, 706));
+  }
+
+  void strg_c_legt_das_bild_in_die_zwischenablage() {
+    QApplication::clipboard()->clear();
+    f->SB_fein->setValue(7);
+    QTest::keyClick(f.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage ablage = QApplication::clipboard()->image();
+    QCOMPARE(ablage.size(), QSize(1016, 706));
+    QCOMPARE(ablage.convertToFormat(QImage::Format_RGB32), f->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+
+  // Ctrl+S writes the format and extent chosen.
+  void strg_s_speichert_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("anfang");
+    for (const QString& filter : speicherfilter()) {
+      const QString endung = filter_endung(filter);
+      const QByteArray anfang = endung == QLatin1String("png")   ? QByteArray("\x89PNG")
+                                : endung == QLatin1String("pdf") ? QByteArray("%PDF-")
+                                                                 : QByteArray("<?xml");
+      QTest::newRow(qPrintable(filter)) << filter << QStringLiteral("s.") + endung << anfang;
+    }
+  }
+  void strg_s_speichert() {
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, anfang);
+    FalscheDialoge dialoge;
+    f->dialoge_setzen(&dialoge);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(name);
+    const bool nur = filter_nur_diagramme(filter);
+    QCOMPARE(nur, filter.contains(QLatin1String("nur Diagramme")));
+    f->speicherort_setzen([&] { return std::optional<Speicherwahl>(Speicherwahl{datei, nur}); });
+    QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialoge.warnungen, QStringList());
+    const QByteArray daten = lesen(datei);
+    QVERIFY(daten.startsWith(anfang));
+    QCOMPARE(inhalt(ordner.path()).keys(), QStringList{name});
+    const int breite = nur ? 780 : 1016;
+    if (anfang == "\x89PNG") QCOMPARE(QImage(datei).size(), QSize(breite, 706));
+    if (anfang == "<?xml") QCOMPARE(QSvgRenderer(datei).viewBox(), QRect(0, 0, breite, 706));
+  }
+
+  void strg_s_abgebrochen_schreibt_nichts() {
+    FalscheDialoge dialoge;
+    f->dialoge_setzen(&dialoge);
+    QTemporaryDir ordner;
+    f->speicherort_setzen([] { return std::optional<Speicherwahl>(); });
+    QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(dialoge.warnungen.isEmpty());
+    QVERIFY(inhalt(ordner.path()).isEmpty());
+  }
+
+  // A failure leaves the folder as it was and names the file and the reason.
+  void strg_s_fehler_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("grund");  // part of the reason
+    QTest::addColumn<bool>("als_benutzer");
+    QTest::newRow("Ordner fehlt") << "fehlt/x.pdf" << "" << false;
+    QTest::newRow("Ziel ist ein Ordner") << "ordner.svg" << "" << false;
+    QTest::newRow("Ordner schreibgeschützt, alte Datei bleibt") << "alt.png" << "" << true;
+    QTest::newRow("keine Bildendung") << "x.jpg" << ".jpg" << false;
+  }
+  void strg_s_fehler() {
+    QFETCH(QString, name);
+    QFETCH(QString, grund);
+    QFETCH(bool, als_benutzer);
+    FalscheDialoge dialoge;
+    f->dialoge_setzen(&dialoge);
+    QTemporaryDir ordner;
+    QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner.svg")));
+    {
+      QFile alt(ordner.filePath(QStringLiteral("alt.png")));
+      QVERIFY(alt.open(QIODevice::WriteOnly));
+      alt.write("ALT");
+    }
+    QVERIFY(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QMap<QString, QByteArray> vorher = inhalt(ordner.path());
+    const QString datei = ordner.filePath(name);
+    f->speicherort_setzen([&] { return std::optional<Speicherwahl>(Speicherwahl{datei, false}); });
+    {
+      std::unique_ptr<AlsNormalerBenutzer> benutzer;
+      if (als_benutzer) benutzer = std::make_unique<AlsNormalerBenutzer>();
+      f->bild_speichern_taste();
+    }
+    QVERIFY(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner));
+    QCOMPARE(dialoge.warnungen.size(), 1);
+    const QString w = dialoge.warnungen.first();
+    QVERIFY2(w.contains(datei), qPrintable(w));
+    QVERIFY2(w.contains(QLatin1String("Grund: ")) && w.section(QLatin1String("Grund: "), 1).size() > 3, qPrintable(w));
+    QVERIFY2(w.contains(grund), qPrintable(w));
+    QCOMPARE(inhalt(ordner.path()), vorher);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+  }
+
+  // The real dialog asks before a file is replaced; No keeps the file.
+  void dialog_fragt_vor_dem_ersetzen() {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("da.png"));
+    {
+      QFile alt(datei);
+      QVERIFY(alt.open(QIODevice::WriteOnly));
+      alt.write("ALT");
+    }
+    bool gefragt = false, zweimal = false;
+    sobald_offen<QFileDialog>([&](QFileDialog* d) {
+      d->selectNameFilter(speicherfilter().first());
+      d->selectFile(QStringLiteral("da"));  // the dialog adds the type's extension
+      sobald_offen<QMessageBox>([&, d](QMessageBox* frage) {
+        gefragt = frage->text().contains(QLatin1String("da.png"));
+        frage->button(QMessageBox::No) ? frage->button(QMessageBox::No)->click() : frage->reject();
+        // Back in the file dialog, which stays open: give up.
+        QTimer::singleShot(50, d, [&, d] {
+          zweimal = QApplication::activeModalWidget() == d;
+          d->reject();
+        });
+      });
+      d->setDirectory(QFileInfo(datei).absolutePath());
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    const auto wahl = speicherort_erfragen(*f);
+    QVERIFY(gefragt);
+    QVERIFY(zweimal);
+    QVERIFY(!wahl);
+    QCOMPARE(lesen(datei), QByteArray("ALT"));
+  }
+
+  // The dialog offers the three formats, with and without the controls.
+  void dialog_waehlt_format_und_umfang() {
+    QTemporaryDir ordner;
+    const QString filter = speicherfilter().at(3);  // PDF, plots only
+    sobald_offen<QFileDialog>([&](QFileDialog* d) {
+      d->setDirectory(ordner.path());
+      d->selectNameFilter(filter);
+      emit d->filterSelected(filter);
+      d->selectFile(QStringLiteral("abb"));
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    const auto wahl = speicherort_erfragen(*f);
+    QVERIFY(wahl);
+    QCOMPARE(wahl->datei, ordner.filePath(QStringLiteral("abb.pdf")));
+    QVERIFY(wahl->nur_diagramme);
+  }
+};
+
+QTEST_MAIN(TstAbbildung)
+#include "tst_abbildung.moc"
