@@ -79,6 +79,20 @@ std::optional<QString> phasen_lesen(const QString& w, Einstellungen& e) {
   return std::nullopt;
 }
 
+// A factor from 0.5 to 4 with at most two decimals, "." or "," before them.
+std::optional<QString> skala_lesen(const QString& w, Real& skala) {
+  QRegularExpressionMatch m;
+  const int hundertstel =
+      passt(w, "([0-9])(?:[.,]([0-9]{1,2}))?", &m)
+          ? m.captured(1).toInt() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toInt()
+          : -1;
+  if (hundertstel < 50 || hundertstel > 400)
+    return QStringLiteral("--skala: »%1« ist nicht erlaubt; erlaubt sind Faktoren von 0.5 bis 4 "
+                          "mit höchstens zwei Nachkommastellen, etwa 1.5 oder 2").arg(w);
+  skala = hundertstel / 100.0L;
+  return std::nullopt;
+}
+
 std::optional<QString> ziel_pruefen(const char* option, const QString& datei, bool bild) {
   if (datei.isEmpty()) return QStringLiteral("%1: der Dateiname fehlt").arg(QLatin1String(option));
   if (datei == QLatin1String("-") && !bild) return std::nullopt;
@@ -216,11 +230,14 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   const QCommandLineOption bild(QStringLiteral("bild"),
                                 QStringLiteral("Schreibt das Bild des Fensters als PNG oder BMP."),
                                 QStringLiteral("DATEI"));
-  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild});
+  const QCommandLineOption skala(QStringLiteral("skala"),
+                                 QStringLiteral("Faktor für --bild, 0.5 bis 4 (1 = 1016 × 706 Pixel)."),
+                                 QStringLiteral("F"));
+  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild, skala});
 
   const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
                              QStringLiteral("t-max"), QStringLiteral("phasen"), QStringLiteral("daten"),
-                             QStringLiteral("bild")};
+                             QStringLiteral("bild"), QStringLiteral("skala")};
   if (!p.parse(argumente)) {
     fehler = parserfehler(p, argumente, mit_wert);
     return std::nullopt;
@@ -276,6 +293,13 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
     a.bild = p.value(bild);
     if (auto f = ziel_pruefen("--bild", a.bild, true)) { fehler = *f; return std::nullopt; }
   }
+  if (p.isSet(skala)) {
+    if (a.bild.isEmpty()) {
+      fehler = QStringLiteral("--skala gilt nur zusammen mit --bild DATEI");
+      return std::nullopt;
+    }
+    if (auto f = skala_lesen(p.value(skala), a.skala)) { fehler = *f; return std::nullopt; }
+  }
   if (!a.daten.isEmpty() && !a.bild.isEmpty() &&
       QFileInfo(a.daten).absoluteFilePath() == QFileInfo(a.bild).absoluteFilePath()) {
     fehler = QStringLiteral("--bild: »%1« ist schon das Ziel von --daten").arg(a.bild);
@@ -309,6 +333,7 @@ int aufruf_ausfuehren(const Aufruf& a) {
     TForm1 fenster(z, zufall);
     fenster.Form_create();
     a.einstellungen.steuerelemente_anwenden(fenster);
+    fenster.zoom_setzen(a.skala);
     QBuffer puffer(&bilddaten);
     puffer.open(QIODevice::WriteOnly);
     const QByteArray format = QFileInfo(a.bild).suffix().toUpper().toLatin1();

@@ -31,6 +31,7 @@ struct Aufruf {
   Einstellungen einstellungen;
   QString daten;  // --daten: a file, or "-" for standard output
   QString bild;   // --bild: a .png or .bmp file
+  Real skala = 1;  // --skala: the window's factor for --bild
   QString ausgabe;  // --help or --version: the text to print instead
 };
 
