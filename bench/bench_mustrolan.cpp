@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
-#include "display/zeichenflaeche.h"
+#include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
@@ -47,7 +47,7 @@ void berechnen_messen(benchmark::State& state, Zustand z) {
 }
 
 void zeichnen_messen(benchmark::State& state, Zustand z) {
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   zeichnen(z, fl);  // the text masks are made on the first redraw and kept
   for (auto _ : state) {
     zeichnen(z, fl);
@@ -65,7 +65,7 @@ void BM_zeichnen_worst(benchmark::State& state) { zeichnen_messen(state, worst_z
 // pro_zeichnen is the time of one redraw.
 void BM_sweep_fsperr(benchmark::State& state) {
   Zustand z = worst_zustand();
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   zeichnen(z, fl);
   constexpr int POSITIONEN = FSPERR_POS_MAX - FSPERR_POS_MIN + 1;
   for (auto _ : state) {

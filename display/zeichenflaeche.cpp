@@ -1,4 +1,4 @@
-#include "display/zeichenflaeche.h"
+#include "display/rasterflaeche.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,11 +7,9 @@
 
 #include "display/schrift.h"
 
-Zeichenflaeche::Zeichenflaeche() : bild_(BREITE, HOEHE), schrift_(plotschrift()) {
+Rasterflaeche::Rasterflaeche() : bild_(BREITE, HOEHE), schrift_(plotschrift()) {
   oberlaenge_ = QFontMetrics(schrift_).ascent();
 }
-
-void Zeichenflaeche::MoveTo(int x, int y) { position_ = {x, y}; }
 
 namespace {
 
@@ -93,7 +91,7 @@ void beschnittene_linie(const Bild::Schreiber& stift, int breite, int x0, int y0
 
 // From the current position to (x, y). A line of zero length paints nothing,
 // whatever the pen.
-void Zeichenflaeche::LineTo(int x, int y) {
+void Rasterflaeche::LineTo(int x, int y) {
   const int x0 = position_.x(), y0 = position_.y();
   position_ = {x, y};
   if (x0 == x && y0 == y) return;
@@ -124,7 +122,7 @@ void Zeichenflaeche::LineTo(int x, int y) {
 // Fills the inside per the brush, then outlines with the pen along the
 // smaller x and y and the larger x − 1 and y − 1 (right and bottom exclusive);
 // a wider pen's outline is centred on those lines.
-void Zeichenflaeche::Rectangle(int x1, int y1, int x2, int y2) {
+void Rasterflaeche::Rectangle(int x1, int y1, int x2, int y2) {
   const Rechteck r = Rechteck::aus_ecken(x1, y1, x2, y2);
   if (r.leer()) return;
   if (pinselstil == Pinselstil::voll) Bild::Schreiber(bild_, pinselfarbe).feld(r);
@@ -140,7 +138,7 @@ void Zeichenflaeche::Rectangle(int x1, int y1, int x2, int y2) {
 
 // The glyph pixels of a text, relative to the top left of its first character
 // cell, rendered once without antialiasing and kept.
-const std::vector<QPoint>& Zeichenflaeche::textmaske(const QString& text) {
+const std::vector<QPoint>& Rasterflaeche::textmaske(const QString& text) {
   auto it = masken_.find(text);
   if (it != masken_.end()) return *it;
   const QFontMetrics m(schrift_);
@@ -161,7 +159,7 @@ const std::vector<QPoint>& Zeichenflaeche::textmaske(const QString& text) {
 
 // Writes the text in the font colour with a clear background: only the glyph
 // pixels change.
-void Zeichenflaeche::TextOut(int x, int y, const QString& text) {
+void Rasterflaeche::TextOut(int x, int y, const QString& text) {
   const std::vector<QPoint>& maske = textmaske(text);
   const Bild::Schreiber schrift(bild_, schriftfarbe);
   for (const QPoint& p : maske) schrift.punkt(x + p.x(), y + p.y());

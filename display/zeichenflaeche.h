@@ -1,21 +1,20 @@
 #pragma once
-#include <QFont>
-#include <QHash>
 #include <QPoint>
 #include <QString>
-#include <vector>
 
-#include "display/bild.h"
+#include "signal/farbe.h"
 
-// The drawing surface the plots are painted on: a bitmap of the window's
-// client area with a pen, a brush, a current position and a font.
+// The drawing surface the plots are painted on. The panels draw in designed
+// coordinates, the pixels of the window's 1016 × 706 client area at factor 1;
+// only the surface knows the device and its scale. It carries a pen, a brush,
+// a current position and a font colour, which last from one redraw to the next.
 class Zeichenflaeche {
  public:
-  static constexpr int BREITE = 1016, HOEHE = 706;  // the window's client area
+  static constexpr int BREITE = 1016, HOEHE = 706;  // the window's designed client area
 
   enum class Pinselstil { voll, leer };
 
-  Zeichenflaeche();
+  virtual ~Zeichenflaeche() = default;
 
   // Drawing state.
   Farbe stiftfarbe{0, 0, 0};
@@ -25,22 +24,28 @@ class Zeichenflaeche {
   Farbe schriftfarbe{0, 0, 0};
   Farbe fensterfarbe{255, 255, 255};  // the window's own background colour
 
-  void MoveTo(int x, int y);
-  void LineTo(int x, int y);
-  void Rectangle(int x1, int y1, int x2, int y2);
-  void TextOut(int x, int y, const QString& text);
+  virtual void MoveTo(int x, int y) { position_ = {x, y}; }
+  virtual void LineTo(int x, int y) = 0;
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void TextOut(int x, int y, const QString& text) = 0;
+
+  // The redraw calls these before its first and after its last operation; a
+  // surface that collects work hands it to its device in abschliessen.
+  virtual void anfangen() {}
+  virtual void abschliessen() {}
 
   QPoint position() const { return position_; }
-  const Bild& bild() const { return bild_; }
 
- private:
-  const std::vector<QPoint>& textmaske(const QString& text);
+  // Takes over pen, brush, font colour, window colour and position of another
+  // surface, as when the window changes its scale.
+  void zustand_uebernehmen(const Zeichenflaeche& andere) { Zeichenflaeche::operator=(andere); }
 
-  Bild bild_;
+ protected:
+  Zeichenflaeche() = default;
+  Zeichenflaeche(const Zeichenflaeche&) = default;
+  Zeichenflaeche& operator=(const Zeichenflaeche&) = default;
+
   QPoint position_;
-  QFont schrift_;
-  int oberlaenge_ = 0;
-  QHash<QString, std::vector<QPoint>> masken_;  // glyph pixels of each text written so far
 };
 
 // Sets pen colour and width together.

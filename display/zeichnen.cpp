@@ -24,6 +24,7 @@ void trennlinie(const Zustand& z, Zeichenflaeche& fl, int y_unten) {
 
 void zeichnen(Zustand& z, Zeichenflaeche& fl) {
   berechnen(z);
+  fl.anfangen();
   fl.fensterfarbe = z.farbe_hintergrund;
 
   fl.pinselfarbe = z.farbe_hintergrund;
@@ -49,4 +50,5 @@ void zeichnen(Zustand& z, Zeichenflaeche& fl) {
 
   stift_setzen(fl, z.farbe_vordergrund, 1);
   fl.pinselstil = Zeichenflaeche::Pinselstil::leer;
+  fl.abschliessen();
 }

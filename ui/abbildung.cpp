@@ -7,12 +7,16 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "display/malerflaeche.h"
+#include "display/zeichnen.h"
 #include "ui/befehlszeile.h"
 #include "ui/tform1.h"
+#include "ui/zoom.h"
 
 namespace {
 
@@ -22,8 +26,23 @@ constexpr int PUNKTE_PRO_ZOLL = 96;
 
 const QString PROGRAMM = QStringLiteral("mustrolan");
 
-QRect bereich(const Abbildung& a) {
-  return a.nur_diagramme ? DIAGRAMMBEREICH : QRect(0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE);
+// Vector figures draw the plots at this multiple of the zoom and let the
+// painter scale them back: the surface then keeps its edges to a quarter of a
+// screen pixel and writes its texts in the scalable face, which every
+// document program can show, at any zoom including 1.
+constexpr Real UEBERABTASTUNG = 4;
+
+// The figure's part of the window, in the window's own (logical) pixels.
+QRect bereich(const TForm1& fenster, const Abbildung& a) {
+  const QRect bild = fenster.bildrechteck();
+  if (!a.nur_diagramme) return bild;
+  return skaliert(DIAGRAMMBEREICH, fenster.faktor()).translated(bild.topLeft());
+}
+
+// Pixels of a raster figure per designed pixel: the zoom times the screen's
+// pixel ratio, as the window draws its picture.
+Real rasterfaktor(const TForm1& fenster) {
+  return fenster.faktor() * static_cast<Real>(fenster.devicePixelRatioF());
 }
 
 QColor hintergrundfarbe(const TForm1& fenster) {
@@ -34,6 +53,7 @@ QColor hintergrundfarbe(const TForm1& fenster) {
 std::optional<QByteArray> raster(TForm1& fenster, const Abbildung& a, const char* format, const QString& befehl,
                                  QString& grund) {
   QImage bild = abbildung_bild(fenster, a).convertToFormat(QImage::Format_RGB888);
+  bild.setDevicePixelRatio(1);
   if (!befehl.isEmpty()) {
     bild.setText(QLatin1String(PNG_SCHLUESSEL_PROGRAMM), PROGRAMM);
     bild.setText(QLatin1String(PNG_SCHLUESSEL_BEFEHL), befehl);
@@ -134,31 +154,47 @@ std::optional<Bildformat> bildformat(const QString& datei) {
   return std::nullopt;
 }
 
-QSize abbildung_groesse(const TForm1&, const Abbildung& a) { return bereich(a).size(); }
+QSize abbildung_groesse(const TForm1& fenster, const Abbildung& a) { return bereich(fenster, a).size(); }
 
 QImage abbildung_bild(TForm1& fenster, const Abbildung& a) {
-  if (a.nur_diagramme) return fenster.flaeche().bild().qimage().copy(DIAGRAMMBEREICH);
-  return fenster.client_bild();
+  if (a.nur_diagramme) return fenster.bild().copy(skaliert(DIAGRAMMBEREICH, rasterfaktor(fenster)));
+  return fenster.grab(fenster.bildrechteck()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void abbildung_malen(QPainter& p, TForm1& fenster, const Abbildung& a) {
-  const QRect r = bereich(a);
+  const QRect r = bereich(fenster, a);
+  const QRect bild = fenster.bildrechteck();
+  // The plots, redrawn from the window's settings through the painter surface
+  // and recorded as painter commands.
+  QPicture diagramme;
+  {
+    Malerflaeche maler(diagramme, UEBERABTASTUNG * fenster.faktor());
+    maler.zustand_uebernehmen(fenster.flaeche());
+    Zustand z = fenster.zustand();
+    zeichnen(z, maler);
+  }
   p.save();
   p.setClipRect(QRect(QPoint(0, 0), r.size()));
   p.translate(-r.topLeft());
-  p.drawImage(QPoint(0, 0), fenster.flaeche().bild().qimage());
+  p.save();
+  p.translate(bild.topLeft());
+  p.scale(1 / static_cast<double>(UEBERABTASTUNG), 1 / static_cast<double>(UEBERABTASTUNG));
+  p.drawPicture(0, 0, diagramme);
+  p.restore();
   if (!a.nur_diagramme) steuerelemente_malen(p, fenster, fenster, r, r);
   p.restore();
 }
 
 std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a, Bildformat format,
                                              const QString& datei, QString& grund) {
-  const QString befehl = befehlszeile(fenster.zustand(), a.nur_diagramme, datei);
+  // Raster figures come at the window's device pixels, vector figures at its
+  // logical size.
+  const auto befehl = [&](Real skala) { return befehlszeile(fenster.zustand(), a.nur_diagramme, skala, datei); };
   switch (format) {
-    case Bildformat::png: return raster(fenster, a, "PNG", befehl, grund);
+    case Bildformat::png: return raster(fenster, a, "PNG", befehl(rasterfaktor(fenster)), grund);
     case Bildformat::bmp: return raster(fenster, a, "BMP", QString(), grund);
-    case Bildformat::pdf: return pdf(fenster, a, befehl, grund);
-    case Bildformat::svg: return svg(fenster, a, befehl, grund);
+    case Bildformat::pdf: return pdf(fenster, a, befehl(fenster.faktor()), grund);
+    case Bildformat::svg: return svg(fenster, a, befehl(fenster.faktor()), grund);
   }
   grund = QStringLiteral("unbekanntes Bildformat");
   return std::nullopt;

@@ -41,7 +41,7 @@ QString shell_wort(const QString& wort) {
   return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
-QString befehlszeile(const Zustand& z, bool nur_diagramme, const QString& datei) {
+QString befehlszeile(const Zustand& z, bool nur_diagramme, Real skala, const QString& datei) {
   QString name = QFileInfo(datei).fileName();
   if (name.startsWith(QLatin1Char('-'))) name.prepend(QLatin1String("./"));  // not taken for an option
   QStringList w{QStringLiteral("mustrolan"),
@@ -52,6 +52,12 @@ QString befehlszeile(const Zustand& z, bool nur_diagramme, const QString& datei)
                 QStringLiteral("--phasen"), phasen(z)};
   if (!z.hintergrund_weiss) w << QStringLiteral("--schwarz");
   if (nur_diagramme) w << QStringLiteral("--nur-diagramme");
+  if (skala != 1) {
+    QString s = QString::number(static_cast<double>(skala), 'f', 2);
+    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    w << QStringLiteral("--skala") << s;
+  }
   w << QStringLiteral("--bild") << shell_wort(name);
   return w.join(QLatin1Char(' '));
 }

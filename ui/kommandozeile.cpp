@@ -79,6 +79,20 @@ std::optional<QString> phasen_lesen(const QString& w, Einstellungen& e) {
   return std::nullopt;
 }
 
+// A factor from 0.5 to 4 with at most two decimals, "." or "," before them.
+std::optional<QString> skala_lesen(const QString& w, Real& skala) {
+  QRegularExpressionMatch m;
+  const int hundertstel =
+      passt(w, "([0-9])(?:[.,]([0-9]{1,2}))?", &m)
+          ? m.captured(1).toInt() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toInt()
+          : -1;
+  if (hundertstel < 50 || hundertstel > 400)
+    return QStringLiteral("--skala: »%1« ist nicht erlaubt; erlaubt sind Faktoren von 0.5 bis 4 "
+                          "mit höchstens zwei Nachkommastellen, etwa 1.5 oder 2").arg(w);
+  skala = hundertstel / 100.0L;
+  return std::nullopt;
+}
+
 std::optional<QString> ziel_pruefen(const char* option, const QString& datei, bool bild) {
   if (datei.isEmpty()) return QStringLiteral("%1: der Dateiname fehlt").arg(QLatin1String(option));
   if (datei == QLatin1String("-") && !bild) return std::nullopt;
@@ -214,13 +228,16 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   const QCommandLineOption bild(QStringLiteral("bild"),
                                 QStringLiteral("Schreibt das Bild des Fensters als PNG, BMP, PDF oder SVG."),
                                 QStringLiteral("DATEI"));
+  const QCommandLineOption skala(QStringLiteral("skala"),
+                                 QStringLiteral("Faktor für --bild, 0.5 bis 4 (1 = 1016 × 706 Pixel)."),
+                                 QStringLiteral("F"));
   const QCommandLineOption nur_diagramme(QStringLiteral("nur-diagramme"),
                                          QStringLiteral("Das Bild zeigt nur die Diagramme, ohne die Bedienelemente."));
-  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild, nur_diagramme});
+  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild, skala, nur_diagramme});
 
   const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
                              QStringLiteral("t-max"), QStringLiteral("phasen"), QStringLiteral("daten"),
-                             QStringLiteral("bild")};
+                             QStringLiteral("bild"), QStringLiteral("skala")};
   if (!p.parse(argumente)) {
     fehler = parserfehler(p, argumente, mit_wert);
     return std::nullopt;
@@ -281,6 +298,13 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
     fehler = QStringLiteral("--nur-diagramme gilt nur zusammen mit --bild DATEI");
     return std::nullopt;
   }
+  if (p.isSet(skala)) {
+    if (a.bild.isEmpty()) {
+      fehler = QStringLiteral("--skala gilt nur zusammen mit --bild DATEI");
+      return std::nullopt;
+    }
+    if (auto f = skala_lesen(p.value(skala), a.skala)) { fehler = *f; return std::nullopt; }
+  }
   if (!a.daten.isEmpty() && !a.bild.isEmpty() &&
       QFileInfo(a.daten).absoluteFilePath() == QFileInfo(a.bild).absoluteFilePath()) {
     fehler = QStringLiteral("--bild: »%1« ist schon das Ziel von --daten").arg(a.bild);
@@ -318,6 +342,7 @@ int aufruf_ausfuehren(const Aufruf& a) {
     TForm1 fenster(z, zufall);
     fenster.Form_create();
     a.einstellungen.steuerelemente_anwenden(fenster);
+    fenster.zoom_setzen(a.skala);
     QString grund;
     const auto kodiert =
         abbildung_kodieren(fenster, Abbildung{a.nur_diagramme}, *bildformat(a.bild), a.bild, grund);

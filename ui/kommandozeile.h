@@ -32,6 +32,7 @@ struct Aufruf {
   QString daten;  // --daten: a file, or "-" for standard output
   QString bild;   // --bild: a .png, .bmp, .pdf or .svg file
   bool nur_diagramme = false;  // --nur-diagramme: the picture without the controls
+  Real skala = 1;  // --skala: the window's factor for --bild
   QString ausgabe;  // --help or --version: the text to print instead
 };
 

@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -25,6 +25,7 @@
 #include "ui/bild_speichern_unter.h"
 #include "ui/bildschirm_speichern.h"
 #include "ui/dialoge.h"
+#include "ui/zoom.h"
 
 namespace {
 
@@ -104,12 +105,13 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   setFont(steuerschrift());
   setFixedSize(Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
-  flaeche_.schriftfarbe = [] {
+  raster_.schriftfarbe = [] {
     const QColor c = QGuiApplication::palette().color(QPalette::WindowText);
     return Farbe{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                  static_cast<std::uint8_t>(c.blue())};
   }();
   steuerelemente_anlegen();
+  tasten_anlegen();
 }
 
 TForm1::~TForm1() = default;
@@ -189,8 +191,28 @@ void TForm1::steuerelemente_anlegen() {
     if (an) rg_ein_click(id);
   });
   connect(CB_tmax, &QComboBox::activated, this, &TForm1::tmax_klick);
-  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::bild_speichern_taste);
-  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::bild_kopieren_taste);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           Panel1, Label1, RG_ein, RG_ein_eintrag[0], RG_ein_eintrag[1], RG_ein_eintrag[2], B_phi,
+           Label2, L_fein, SB_fein, Panel5, Label12, Label15, CB_tmax, Memo1, Panel3, Label11,
+           Label14, Label3, Label13, L_fsperr, SB_fsperr, B_hintergrund, Bdruck, Bende})
+    entwurf_.emplace_back(w, w->geometry());
+}
+
+void TForm1::tasten_anlegen() {
+  const auto taste = [this](QList<QKeySequence> folgen, void (TForm1::*handler)()) {
+    auto* a = new QAction(this);
+    a->setShortcuts(folgen);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, handler);
+    addAction(a);
+  };
+  taste({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &TForm1::groesser);
+  taste({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::kleiner);
+  taste({QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::normalgroesse);
+  taste({QKeySequence(Qt::Key_F11)}, &TForm1::vollbild_umschalten);
+  taste({QKeySequence(QKeySequence::Save)}, &TForm1::bild_speichern_taste);
+  taste({QKeySequence(QKeySequence::Copy)}, &TForm1::bild_kopieren_taste);
 }
 
 void TForm1::Form_create() {
@@ -228,7 +250,8 @@ void TForm1::BendeClick() { close(); }
 
 void TForm1::invertieren_click() {
   farbschema_setzen(z_, !z_.hintergrund_weiss);
-  flaeche_.schriftfarbe = z_.farbe_vordergrund;
+  raster_.schriftfarbe = z_.farbe_vordergrund;
+  if (maler_) maler_->schriftfarbe = z_.farbe_vordergrund;
   zeichnen();
 }
 
@@ -274,11 +297,140 @@ void TForm1::bild_kopieren_taste() { abbildung_kopieren(*this, Abbildung{}); }
 // Recomputes and paints into the surface, then puts the picture on screen at
 // once, so every scroll-bar step during a drag shows.
 void TForm1::zeichnen() {
-  ::zeichnen(z_, flaeche_);
+  flaeche_passend();
+  Zeichenflaeche& fl = maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_;
+  ::zeichnen(z_, fl);
   ++anzahl_zeichnen_;
-  const QColor fenster = qfarbe(flaeche_.fensterfarbe);
+  const QColor fenster = qfarbe(fl.fensterfarbe);
   if (palette().color(QPalette::Window) != fenster) hintergrund(this, fenster);
   repaint();
+}
+
+const Zeichenflaeche& TForm1::flaeche() const {
+  return maler_ ? static_cast<const Zeichenflaeche&>(*maler_) : raster_;
+}
+
+const QImage& TForm1::bild() const { return maler_ ? skalenbild_ : raster_.bild().qimage(); }
+
+// The picture is drawn for the device's pixels: at the zoom times the
+// screen's pixel ratio. At factor 1 that is the exact raster; at any other
+// factor the surface that draws through QPainter, on an image of that size.
+// Returns whether the surface changed; its drawing state carries over.
+bool TForm1::flaeche_passend() {
+  const Real k = faktor_ * static_cast<Real>(devicePixelRatioF());
+  if (k == 1) {
+    if (!maler_) return false;
+    raster_.zustand_uebernehmen(*maler_);
+    maler_.reset();
+    skalenbild_ = QImage();
+    return true;
+  }
+  if (maler_ && maler_->faktor() == k) return false;
+  const Zeichenflaeche& alt = flaeche();
+  skalenbild_ = QImage(client_groesse(k), QImage::Format_RGB32);
+  auto neu = std::make_unique<Malerflaeche>(skalenbild_, k);
+  neu->zustand_uebernehmen(alt);
+  maler_ = std::move(neu);
+  return true;
+}
+
+void TForm1::groesser() {
+  if (isFullScreen()) return;
+  for (Real f : passende_zoomstufen(screen()->availableGeometry().size(), rahmen()))
+    if (f > faktor_) return zoom_setzen(f);
+}
+
+void TForm1::kleiner() {
+  if (isFullScreen()) return;
+  Real kleinerer = 1;
+  for (Real f : ZOOMSTUFEN)
+    if (f < faktor_) kleinerer = f;
+  zoom_setzen(kleinerer);
+}
+
+void TForm1::normalgroesse() {
+  if (isFullScreen()) return;
+  zoom_setzen(1);
+}
+
+void TForm1::vollbild_umschalten() {
+  if (isFullScreen()) {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    zoom_setzen(fensterfaktor_);
+    return;
+  }
+  fensterfaktor_ = faktor_;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setWindowState(windowState() | Qt::WindowFullScreen);
+  faktor_ = passende_zoomstufen(screen()->geometry().size(), QMargins()).back();
+  anordnen();
+}
+
+void TForm1::zoom_setzen(Real faktor) {
+  if (isFullScreen()) return;
+  const QSize c = client_groesse(faktor);
+  if (faktor == faktor_ && size() == c && versatz_.isNull()) return;
+  faktor_ = faktor;
+  const QRect vorher = frameGeometry();
+  const QMargins r = rahmen();
+  setFixedSize(c);
+  // Keeps the window centred where it was, inside the screen's free area.
+  if (isVisible() && screen()) {
+    const QRect frei = screen()->availableGeometry();
+    const QSize aussen = c.grownBy(r);
+    QPoint ecke = vorher.center() - QPoint(aussen.width() / 2, aussen.height() / 2);
+    ecke.setX(std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - aussen.width())));
+    ecke.setY(std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - aussen.height())));
+    move(ecke);
+  }
+  anordnen();
+}
+
+// The window frame's widths, as far as the platform tells them.
+QMargins TForm1::rahmen() const {
+  const QRect aussen = frameGeometry(), innen = geometry();
+  return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+          aussen.bottom() - innen.bottom()};
+}
+
+// Places the controls at their designed geometry times the factor, with
+// fonts of the scaled size, and redraws the picture for it.
+void TForm1::anordnen() {
+  const QSize c = client_groesse(faktor_);
+  versatz_ = isFullScreen() ? QPoint((width() - c.width()) / 2, (height() - c.height()) / 2) : QPoint();
+  setFont(skalierte_schrift(steuerschrift(), faktor_));
+  for (const auto& [w, entwurf] : entwurf_) {
+    QRect r = skaliert(entwurf, faktor_);
+    if (w->parentWidget() == this) r.translate(versatz_);
+    w->setGeometry(r);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (l == L_fein || l == L_fsperr) {
+        l->adjustSize();
+      } else {
+        l->resize(std::max(r.width(), l->sizeHint().width()), r.height());
+      }
+    }
+  }
+  zeichnen();
+}
+
+QRect TForm1::bildrechteck() const {
+  return {versatz_, client_groesse(faktor_)};
+}
+
+QPoint TForm1::designpunkt(QPoint fensterpunkt) const {
+  const QPoint p = fensterpunkt - versatz_;
+  return {static_cast<int>(std::floor(p.x() / faktor_)), static_cast<int>(std::floor(p.y() / faktor_))};
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (!isFullScreen()) return;
+  // In full screen the largest step that fits the screen, centred.
+  const std::vector<Real> stufen = passende_zoomstufen(size(), QMargins());
+  faktor_ = stufen.back();
+  anordnen();
 }
 
 // The radio group is one Tab stop: Tab and Backtab land on its selected item,
@@ -297,14 +449,26 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 // Copies the picture rectangle by rectangle: with a rectangular clip the
-// copy is a plain transfer of rows.
+// copy is a plain transfer of rows. Around the picture (in full screen) the
+// window shows its background colour. A picture made for another pixel ratio
+// is drawn anew first, never stretched.
 void TForm1::paintEvent(QPaintEvent* e) {
+  if (flaeche_passend()) ::zeichnen(z_, maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_);
   QPainter p(this);
-  const QImage& bild = flaeche_.bild().qimage();
-  for (const QRect& r : e->region()) {
-    p.setClipRect(r);
-    p.drawImage(r.topLeft(), bild, r);
+  const QRect bildrect = bildrechteck();
+  const QRegion rest = e->region() - bildrect;
+  for (const QRect& r : rest) p.fillRect(r, palette().color(QPalette::Window));
+  const QImage& b = bild();
+  const qreal d = b.width() == bildrect.width() ? 1 : devicePixelRatioF();
+  if (d == 1) {
+    for (const QRect& r : e->region() & bildrect) {
+      p.setClipRect(r);
+      p.drawImage(r.topLeft(), b, r.translated(-versatz_));
+    }
+    return;
   }
+  p.setClipRegion(e->region() & bildrect);
+  p.drawImage(QRectF(QPointF(versatz_), QSizeF(b.size()) / d), b, QRectF(b.rect()));
 }
 
 QImage TForm1::client_bild() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }

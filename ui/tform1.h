@@ -1,10 +1,14 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
-#include "display/zeichenflaeche.h"
+#include "display/malerflaeche.h"
+#include "display/rasterflaeche.h"
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
 
@@ -52,9 +56,28 @@ class TForm1 : public QWidget {
   void bild_speichern_taste();
   void bild_kopieren_taste();
 
+  // Zoom: Ctrl+Plus and Ctrl+Minus step through the zoom steps that fit the
+  // screen, Ctrl+0 goes back to 1, F11 toggles full screen at the largest
+  // step that fits, the picture centred.
+  void groesser();
+  void kleiner();
+  void normalgroesse();
+  void vollbild_umschalten();
+  // Lays out the window at the factor and redraws, whether it fits or not.
+  void zoom_setzen(Real faktor);
+  // The factor the window is laid out at, in its own (logical) pixels.
+  Real faktor() const { return faktor_; }
+  // The designed point (client pixels at factor 1) under a point of the window.
+  QPoint designpunkt(QPoint fensterpunkt) const;
+  // Where the picture lies in the window: all of the client area, or in full
+  // screen the centred part of the factor's size.
+  QRect bildrechteck() const;
+
   // The whole client area as it looks, controls included.
   QImage client_bild();
-  const Zeichenflaeche& flaeche() const { return flaeche_; }
+  // The surface the plots were last painted on, and its picture, in device pixels.
+  const Zeichenflaeche& flaeche() const;
+  const QImage& bild() const;
   const Zustand& zustand() const { return z_; }
   // How often the plots were redrawn since the window was made.
   int anzahl_zeichnen() const { return anzahl_zeichnen_; }
@@ -93,15 +116,27 @@ class TForm1 : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
   void zeichnen();
   void steuerelemente_anlegen();
+  void tasten_anlegen();
+  void anordnen();
+  bool flaeche_passend();
+  QMargins rahmen() const;
 
   Zustand& z_;
   Zufallsgenerator& zufall_;
-  Zeichenflaeche flaeche_;
+  Rasterflaeche raster_;  // the surface at factor 1
+  // At any other factor: the picture at the final resolution and its surface.
+  QImage skalenbild_;
+  std::unique_ptr<Malerflaeche> maler_;
+  Real faktor_ = 1;
+  Real fensterfaktor_ = 1;     // the zoom to return to from full screen
+  QPoint versatz_;             // top left of the designed area in the window
+  std::vector<std::pair<QWidget*, QRect>> entwurf_;  // the controls' designed geometry
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
   std::function<std::optional<Speicherwahl>()> speicherort_;

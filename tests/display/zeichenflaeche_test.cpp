@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/zeichenflaeche.h"
+#include "display/rasterflaeche.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class Grundformen : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Grundformen, PaintExactlyTheirPixels) {
   const Fall& f = GetParam();
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   fl.stiftfarbe = STIFT;
   fl.pinselfarbe = PINSEL;
   fl.pinselstil = Zeichenflaeche::Pinselstil::leer;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Grundformen, LineToMovesTheCurrentPosition) {
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   fl.MoveTo(3, 4);
   fl.LineTo(8, 9);
   EXPECT_EQ(fl.position(), QPoint(8, 9));
@@ -124,7 +124,7 @@ TEST(Grundformen, LineToMovesTheCurrentPosition) {
 }
 
 TEST(Text, ChangesOnlyGlyphPixelsBelowAndRightOfItsCorner) {
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   fl.pinselstil = Zeichenflaeche::Pinselstil::voll;
   fl.pinselfarbe = PINSEL;
   fl.stiftfarbe = PINSEL;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "display/zeichenflaeche.h"
+#include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
@@ -15,7 +15,7 @@ constexpr Farbe WEISS{255, 255, 255}, SCHWARZ{0, 0, 0}, BLAU{0, 0, 255}, ROT{255
 
 struct Bildtest : ::testing::Test {
   Zustand z;
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   Farbe px(int x, int y) const { return fl.bild().pixel(x, y); }
   // Every pixel of column x from y_von to y_bis (both included) has colour c.
   void spalte(int x, int y_von, int y_bis, Farbe c) const {
@@ -149,7 +149,7 @@ TEST_F(Bildtest, RedrawOnAUsedSurfaceEqualsAFreshOne) {
     }
     zeichnen(z, fl);
     Zustand frisch = z;  // same settings, phases and scheme
-    Zeichenflaeche neu;
+    Rasterflaeche neu;
     neu.schriftfarbe = fl.schriftfarbe;
     zeichnen(frisch, neu);
     ASSERT_TRUE(fl.bild().qimage() == neu.bild().qimage()) << "Runde " << runde;

@@ -190,23 +190,25 @@ class TstAbbildung : public QObject {
     QTest::addColumn<QList<int>>("grad");
     QTest::addColumn<bool>("schwarz");
     QTest::addColumn<bool>("nur");
+    QTest::addColumn<double>("skala");
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("erwartet");
-    QTest::newRow("Start") << 0 << 1 << 50 << 3 << QList<int>{} << false << false << "/tmp/a/bild.png"
+    QTest::newRow("Start") << 0 << 1 << 50 << 3 << QList<int>{} << false << false << 1.0 << "/tmp/a/bild.png"
                            << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --bild bild.png";
     QTest::newRow("alles anders")
-        << 1 << 16 << 1 << 7 << QList<int>{10, 20} << true << true << "abb.pdf"
+        << 1 << 16 << 1 << 7 << QList<int>{10, 20} << true << true << 1.5 << "abb.pdf"
         << "mustrolan --signal rechteck --f-ein 80 --f-sperr 1.5 --t-max 120 --phasen 10,20 --schwarz "
-           "--nur-diagramme --bild abb.pdf";
+           "--nur-diagramme --skala 1.5 --bild abb.pdf";
     QTest::newRow("zehn Phasen, Nullen innen")
-        << 2 << 10 << 80 << 0 << QList<int>{179, 0, 1, 2, 3, 4, 5, 6, 7, 8} << false << false << "x.svg"
+        << 2 << 10 << 80 << 0 << QList<int>{179, 0, 1, 2, 3, 4, 5, 6, 7, 8} << false << false << 2.0
+        << "x.svg"
         << "mustrolan --signal dreieck --f-ein 50 --f-sperr 80.5 --t-max 5 --phasen 179,0,1,2,3,4,5,6,7,8 "
-           "--bild x.svg";
+           "--skala 2 --bild x.svg";
     QTest::newRow("Leerzeichen und Apostroph")
-        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << "/tmp/Tom's Bild 1.png"
-        << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --bild 'Tom'\\''s Bild 1.png'";
+        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << 1.25 << "/tmp/Tom's Bild 1.png"
+        << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --skala 1.25 --bild 'Tom'\\''s Bild 1.png'";
     QTest::newRow("Name wie eine Option")
-        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << "/tmp/-x.png"
+        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << 1.0 << "/tmp/-x.png"
         << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --bild ./-x.png";
   }
   void befehlszeile_schreibt_die_einstellungen() {
@@ -217,6 +219,7 @@ class TstAbbildung : public QObject {
     QFETCH(QList<int>, grad);
     QFETCH(bool, schwarz);
     QFETCH(bool, nur);
+    QFETCH(double, skala);
     QFETCH(QString, datei);
     QFETCH(QString, erwartet);
     Zustand s;
@@ -226,7 +229,7 @@ class TstAbbildung : public QObject {
     t_max_setzen(s, tmax);
     for (int j = 0; j < grad.size(); ++j) s.phi[j + 1] = phase_aus_grad(grad[j]);
     if (schwarz) farbschema_setzen(s, false);
-    QCOMPARE(befehlszeile(s, nur, datei), erwartet);
+    QCOMPARE(befehlszeile(s, nur, skala, datei), erwartet);
   }
 
   // Running the command line a PNG carries gives that PNG again, byte for byte.

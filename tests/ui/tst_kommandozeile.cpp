@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "display/zeichenflaeche.h"
+#include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
@@ -311,7 +311,7 @@ class TstKommandozeile : public QObject {
     z.phi[2] = phase_aus_grad(20);
     z.phi[3] = phase_aus_grad(30);
     farbschema_setzen(z, false);
-    Zeichenflaeche fl;
+    Rasterflaeche fl;
     fl.schriftfarbe = z.farbe_vordergrund;
     zeichnen(z, fl);
     // Left of x = 780 nothing but the plots.

@@ -27,7 +27,7 @@
 #include <optional>
 #include <random>
 
-#include "display/zeichenflaeche.h"
+#include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
@@ -615,7 +615,7 @@ QString Soak::pruefen() {
     t_max_setzen(v.zustand, tmax);
     signalart_setzen(v.zustand, static_cast<Signalart>(art));
     farbschema_setzen(v.zustand, weiss);
-    Zeichenflaeche neu;
+    Rasterflaeche neu;
     neu.schriftfarbe = schrift;
     zeichnen(v.zustand, neu);
     v.bild = neu.bild().qimage();
@@ -630,7 +630,7 @@ QString Soak::pruefen() {
   if (const QString u = zustandsunterschied(fz, nz); !u.isEmpty())
     return QStringLiteral("Zustand des Fensters weicht vom neu berechneten ab: %1").arg(u);
 
-  const QImage& fensterbild = f.flaeche().bild().qimage();
+  const QImage& fensterbild = f.bild();
   const QImage& neubild = vergleich_->bild;
   if (fensterbild.size() != neubild.size() || fensterbild.format() != neubild.format())
     return QStringLiteral("Bildgröße oder -format weicht ab");

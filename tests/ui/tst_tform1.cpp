@@ -88,11 +88,11 @@ class TestTForm1 : public QObject {
   // system asks for a repaint.
   void windowShowsThePicture() {
     const QRect plots(0, 0, 780, 706);
-    QCOMPARE(f->client_bild().copy(plots), f->flaeche().bild().qimage().copy(plots));
+    QCOMPARE(f->client_bild().copy(plots), f->bild().copy(plots));
     f->SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
     f->update();
     QCoreApplication::processEvents();
-    QCOMPARE(f->client_bild().copy(plots), f->flaeche().bild().qimage().copy(plots));
+    QCOMPARE(f->client_bild().copy(plots), f->bild().copy(plots));
   }
 
   void scrollBarKeys_data() {
@@ -196,7 +196,7 @@ class TestTForm1 : public QObject {
   void colourSchemeSwitchesTwice() {
     QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
     QVERIFY(!z.hintergrund_weiss);
-    QCOMPARE(f->flaeche().bild().pixel(290, 100), (Farbe{0, 0, 0}));
+    QCOMPARE(f->bild().pixelColor(290, 100), QColor(Qt::black));
     QCOMPARE(f->flaeche().schriftfarbe, (Farbe{255, 255, 255}));
     QCOMPARE(farbe(f.get()), QColor(Qt::black));
     QCOMPARE(farbe(f->Panel5), QColor(Qt::white));
@@ -204,7 +204,7 @@ class TestTForm1 : public QObject {
     QCOMPARE(farbe(f->Panel1), QColor(199, 91, 255));
     QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
     QVERIFY(z.hintergrund_weiss);
-    QCOMPARE(f->flaeche().bild().pixel(290, 100), (Farbe{255, 255, 255}));
+    QCOMPARE(f->bild().pixelColor(290, 100), QColor(Qt::white));
     QCOMPARE(f->flaeche().schriftfarbe, (Farbe{0, 0, 0}));
     QCOMPARE(z.farbe_linie, (Farbe{0, 0, 255}));
   }

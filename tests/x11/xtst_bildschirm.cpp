@@ -89,7 +89,7 @@ QImage bildschirmdatei_pruefen(const QString& name) {
 // How many pixels of rect (client coordinates, inside the plot area) differ
 // between the saved screen and the window's own picture.
 int abweichungen(const QImage& schirm, const TForm1& f, const QRect& rect) {
-  const QImage& soll = f.flaeche().bild().qimage();
+  const QImage& soll = f.bild();
   const QPoint ort = f.mapToGlobal(QPoint(0, 0));
   int anzahl = 0;
   for (int y = rect.top(); y <= rect.bottom(); ++y)

@@ -1,0 +1,164 @@
+#include "display/malerflaeche.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+
+#include "display/rechteck.h"
+#include "display/schrift.h"
+#include "display/skalierung.h"
+
+namespace {
+QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
+
+// A pen w pixels wide is centred on the pixel centre for odd w and on the
+// pixel's top left corner for even w: its square footprint covers the
+// offsets −(w / 2) … w − 1 − w / 2.
+Real mitte(int v, int w) { return v + (w % 2 == 1 ? 0.5L : 0.0L); }
+}  // namespace
+
+Malerflaeche::Malerflaeche(QPaintDevice& geraet, Real faktor)
+    : geraet_(geraet), k_(faktor), schrift_(skalierte_schrift(plotschrift(), faktor)) {
+  oberlaenge_ = QFontMetrics(schrift_, &geraet_).ascent();
+}
+
+Malerflaeche::~Malerflaeche() {
+  if (maler_.isActive()) abschliessen();
+}
+
+int Malerflaeche::kante(Real v) const { return runden(v * k_); }
+int Malerflaeche::dicke(int w) const { return std::max(1, runden(w * k_)); }
+
+QPainter& Malerflaeche::maler() {
+  if (!maler_.isActive()) {
+    maler_.begin(&geraet_);
+    maler_.setFont(schrift_);
+  }
+  return maler_;
+}
+
+void Malerflaeche::anfangen() { maler(); }
+
+void Malerflaeche::abschliessen() {
+  zug_beenden();
+  pfad_malen();
+  if (maler_.isActive()) maler_.end();
+}
+
+// A band of designed pixels [links, rechts) × [oben, unten), drawn w pixels
+// thick across its direction: along it the edges are rounded, across it the
+// thickness is the same wherever the band lies.
+void Malerflaeche::band(int links, int oben, int rechts, int unten, bool waagrecht, Farbe c, int w) {
+  QRect r;
+  if (waagrecht)
+    r = QRect(QPoint(kante(links), kante(oben)), QPoint(kante(rechts) - 1, kante(oben) + dicke(w) - 1));
+  else
+    r = QRect(QPoint(kante(links), kante(oben)), QPoint(kante(links) + dicke(w) - 1, kante(unten) - 1));
+  if (r.isEmpty()) return;
+  maler().fillRect(r, qfarbe(c));
+}
+
+void Malerflaeche::MoveTo(int x, int y) {
+  zug_beenden();
+  position_ = {x, y};
+}
+
+// Points of one polyline gather until the next MoveTo or another operation;
+// a point on the current position adds nothing, as a line of zero length
+// paints nothing.
+void Malerflaeche::LineTo(int x, int y) {
+  const QPoint ziel(x, y);
+  if (!zug_.empty() && (zug_farbe_ != stiftfarbe || zug_breite_ != stiftbreite)) zug_beenden();
+  if (zug_.empty()) {
+    zug_.push_back(position_);
+    zug_farbe_ = stiftfarbe;
+    zug_breite_ = stiftbreite;
+  }
+  if (ziel != zug_.back()) zug_.push_back(ziel);
+  position_ = ziel;
+}
+
+// One level or upright line becomes a band of whole device pixels: a 1-pixel
+// line from its start pixel up to its end pixel, which it leaves out, a wider
+// one over both end points. Everything else joins the path of its pen.
+void Malerflaeche::zug_beenden() {
+  if (zug_.size() < 2) {
+    zug_.clear();
+    return;
+  }
+  const int w = std::max(zug_breite_, 1);
+  const QPoint a = zug_.front(), b = zug_.back();
+  if (zug_.size() == 2 && (a.x() == b.x() || a.y() == b.y())) {
+    pfad_malen();  // keeps the order of drawing
+    const int von = -(w / 2);
+    const bool waagrecht = a.y() == b.y();
+    int l, o, r, u;
+    if (w > 1) {
+      l = std::min(a.x(), b.x()) + von, r = std::max(a.x(), b.x()) + von + w;
+      o = std::min(a.y(), b.y()) + von, u = std::max(a.y(), b.y()) + von + w;
+    } else if (waagrecht) {
+      l = a.x() < b.x() ? a.x() : b.x() + 1, r = a.x() < b.x() ? b.x() : a.x() + 1;
+      o = a.y(), u = a.y() + 1;
+    } else {
+      o = a.y() < b.y() ? a.y() : b.y() + 1, u = a.y() < b.y() ? b.y() : a.y() + 1;
+      l = a.x(), r = a.x() + 1;
+    }
+    band(l, o, r, u, waagrecht, zug_farbe_, w);
+    zug_.clear();
+    return;
+  }
+  if (!pfad_.isEmpty() && (pfad_farbe_ != zug_farbe_ || pfad_breite_ != w)) pfad_malen();
+  pfad_farbe_ = zug_farbe_;
+  pfad_breite_ = w;
+  const auto punkt = [&](QPoint p) {
+    return QPointF(static_cast<double>(mitte(p.x(), w) * k_), static_cast<double>(mitte(p.y(), w) * k_));
+  };
+  pfad_.moveTo(punkt(zug_.front()));
+  for (std::size_t i = 1; i < zug_.size(); ++i) pfad_.lineTo(punkt(zug_[i]));
+  zug_.clear();
+}
+
+void Malerflaeche::pfad_malen() {
+  if (pfad_.isEmpty()) return;
+  QPainter& p = maler();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QPen stift(qfarbe(pfad_farbe_));
+  stift.setWidthF(std::max(1.0, static_cast<double>(pfad_breite_ * k_)));
+  stift.setCapStyle(Qt::RoundCap);
+  stift.setJoinStyle(Qt::RoundJoin);
+  p.strokePath(pfad_, stift);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  pfad_.clear();
+}
+
+// Fills the inside per the brush, then outlines with the pen along the
+// smaller x and y and the larger x − 1 and y − 1, as four bands of the pen's
+// thickness.
+void Malerflaeche::Rectangle(int x1, int y1, int x2, int y2) {
+  zug_beenden();
+  pfad_malen();
+  const Rechteck r = Rechteck::aus_ecken(x1, y1, x2, y2);
+  if (r.leer()) return;
+  if (pinselstil == Pinselstil::voll)
+    maler().fillRect(QRect(QPoint(kante(r.links), kante(r.oben)),
+                           QPoint(kante(r.rechts) - 1, kante(r.unten) - 1)),
+                     qfarbe(pinselfarbe));
+  const int w = std::max(stiftbreite, 1), von = -(w / 2);
+  const int l = r.links + von, o = r.oben + von;             // outer corner, top left
+  const int re = r.rechts - 1 + von, u = r.unten - 1 + von;  // band start, right and bottom
+  band(l, o, re + w, o + w, true, stiftfarbe, w);   // top
+  band(l, u, re + w, u + w, true, stiftfarbe, w);   // bottom
+  band(l, o, l + w, u + w, false, stiftfarbe, w);   // left
+  band(re, o, re + w, u + w, false, stiftfarbe, w); // right
+}
+
+// Writes the text in the font colour, the top left corner of its first
+// character cell at the scaled (x, y), on a whole device row.
+void Malerflaeche::TextOut(int x, int y, const QString& text) {
+  zug_beenden();
+  pfad_malen();
+  QPainter& p = maler();
+  p.setPen(qfarbe(schriftfarbe));
+  p.drawText(QPoint(kante(x), kante(y) + oberlaenge_), text);
+}

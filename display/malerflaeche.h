@@ -1,0 +1,60 @@
+#pragma once
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRect>
+#include <vector>
+
+#include "display/zeichenflaeche.h"
+#include "signal/zustand.h"
+
+class QPaintDevice;
+
+// The surface at any scale, on any paint device (an image, a printer, a
+// vector file): designed coordinates times the factor are the device's
+// pixels. Lines become the device's own lines and paths, rectangles
+// rectangles and texts text, all drawn at the final resolution.
+//
+// Level and upright lines and all rectangles keep to whole device pixels, so
+// they stay sharp at every factor and lines of one pen are equally thick;
+// slanted lines and curves are smoothed strokes through the pixel centres.
+class Malerflaeche final : public Zeichenflaeche {
+ public:
+  Malerflaeche(QPaintDevice& geraet, Real faktor);
+  ~Malerflaeche() override;
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, const QString& text) override;
+  void anfangen() override;
+  void abschliessen() override;
+
+  Real faktor() const { return k_; }
+
+  // Device pixel of the designed edge v: the rounded product.
+  int kante(Real v) const;
+  // Device thickness of a band w designed pixels thick: at least one pixel.
+  int dicke(int w) const;
+
+ private:
+  QPainter& maler();
+  void zug_beenden();   // the polyline since the last MoveTo
+  void pfad_malen();    // the strokes collected so far
+  void band(int links, int oben, int rechts, int unten, bool waagrecht, Farbe c, int w);
+
+  QPaintDevice& geraet_;
+  Real k_;
+  QPainter maler_;
+  QFont schrift_;
+  int oberlaenge_ = 0;
+
+  // Consecutive strokes of one pen become one path: overlapping parts of a
+  // smoothed polyline then blend once, not once per segment.
+  std::vector<QPoint> zug_;
+  Farbe zug_farbe_{};
+  int zug_breite_ = 1;
+  QPainterPath pfad_;
+  Farbe pfad_farbe_{};
+  int pfad_breite_ = 1;
+};

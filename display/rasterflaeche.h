@@ -1,0 +1,31 @@
+#pragma once
+#include <QFont>
+#include <QHash>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+#include "display/bild.h"
+#include "display/zeichenflaeche.h"
+
+// The surface at factor 1: a bitmap of the window's client area, painted
+// pixel by pixel by exact rules (Bresenham lines, square pen footprints,
+// unsmoothed text), so every redraw gives the same pixels on every machine.
+class Rasterflaeche final : public Zeichenflaeche {
+ public:
+  Rasterflaeche();
+
+  void LineTo(int x, int y) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, const QString& text) override;
+
+  const Bild& bild() const { return bild_; }
+
+ private:
+  const std::vector<QPoint>& textmaske(const QString& text);
+
+  Bild bild_;
+  QFont schrift_;
+  int oberlaenge_ = 0;
+  QHash<QString, std::vector<QPoint>> masken_;  // glyph pixels of each text written so far
+};

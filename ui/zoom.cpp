@@ -1,0 +1,30 @@
+#include "ui/zoom.h"
+
+#include <cmath>
+
+#include "display/skalierung.h"
+#include "display/zeichenflaeche.h"
+
+int skaliert(int entwurf, Real faktor) { return static_cast<int>(std::ceil(entwurf * faktor)); }
+
+QSize client_groesse(Real faktor) {
+  return {skaliert(Zeichenflaeche::BREITE, faktor), skaliert(Zeichenflaeche::HOEHE, faktor)};
+}
+
+QRect skaliert(const QRect& entwurf, Real faktor) {
+  const int links = runden(entwurf.x() * faktor), oben = runden(entwurf.y() * faktor);
+  const int rechts = runden((entwurf.x() + entwurf.width()) * faktor);
+  const int unten = runden((entwurf.y() + entwurf.height()) * faktor);
+  return {links, oben, rechts - links, unten - oben};
+}
+
+std::vector<Real> passende_zoomstufen(QSize verfuegbar, QMargins rahmen) {
+  std::vector<Real> stufen{ZOOMSTUFEN[0]};
+  for (std::size_t i = 1; i < ZOOMSTUFEN.size(); ++i) {
+    const QSize c = client_groesse(ZOOMSTUFEN[i]);
+    if (c.width() + rahmen.left() + rahmen.right() <= verfuegbar.width() &&
+        c.height() + rahmen.top() + rahmen.bottom() <= verfuegbar.height())
+      stufen.push_back(ZOOMSTUFEN[i]);
+  }
+  return stufen;
+}
