@@ -289,7 +289,8 @@ void TForm1::B_phiClick() {
 void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
 
 void TForm1::bild_speichern_taste() {
-  bild_speichern_unter(*this, *dialoge_, speicherort_ ? speicherort_ : [this] { return speicherort_erfragen(*this); });
+  if (speicherort_) bild_speichern_unter(*this, *dialoge_, speicherort_);
+  else bild_speichern_unter(*this, *dialoge_, [this] { return speicherort_erfragen(*this); });
 }
 
 void TForm1::bild_kopieren_taste() { abbildung_kopieren(*this, Abbildung{}); }

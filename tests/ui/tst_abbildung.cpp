@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QHash>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -91,39 +92,65 @@ QImage svg_raster(const QString& svg, QSize groesse) {
   return bild;
 }
 
-// "Close": the share of the pixels of a that have no pixel of nearly the same
-// colour (each channel within 64) at the same place or one pixel away in b.
-// Lines that land half a pixel apart and glyphs of another rasterizer count
-// as close; a missing, moved, recoloured or extra stroke does not.
-double abweichung(const QImage& a, const QImage& b) {
-  if (a.isNull() || b.isNull()) return 1;
-  auto nah = [](QRgb p, QRgb q) {
-    return std::abs(qRed(p) - qRed(q)) <= 64 && std::abs(qGreen(p) - qGreen(q)) <= 64 &&
-           std::abs(qBlue(p) - qBlue(q)) <= 64;
-  };
-  qint64 fern = 0;
+// Whether a pixel of nearly the same colour (each channel within 64) lies in
+// b at (x, y) or one pixel away.
+bool gefunden(QRgb p, const QImage& b, int x, int y) {
+  for (int v = y - 1; v <= y + 1; ++v)
+    for (int u = x - 1; u <= x + 1; ++u) {
+      if (u < 0 || v < 0 || u >= b.width() || v >= b.height()) continue;
+      const QRgb q = b.pixel(u, v);
+      if (std::abs(qRed(p) - qRed(q)) <= 64 && std::abs(qGreen(p) - qGreen(q)) <= 64 &&
+          std::abs(qBlue(p) - qBlue(q)) <= 64)
+        return true;
+    }
+  return false;
+}
+
+// How a rendered figure b compares with the window's picture a. Lines half
+// a pixel apart and smoothed edges count as found; texts, set in another
+// face for vectors, differ in their glyphs.
+struct Vergleich {
+  // Share of the pixels not found in the other picture, a in b or b in a,
+  // whichever is larger: catches a wrong scheme, layout or fill.
+  double fern = 1;
+  // Of every colour that covers at least 100 pixels of a's plots, the text
+  // colour aside, the smallest share of its pixels found in b: catches a
+  // missing, moved or recoloured curve, line or band, however thin. (The
+  // controls are the style's business: their smoothed texts and gradients
+  // come out differently on another device.)
+  double farbtreue = 0;
+};
+
+Vergleich vergleichen(const QImage& a, const QImage& b_ganz, QRgb schriftfarbe) {
+  Vergleich e;
+  if (a.isNull() || b_ganz.width() < a.width() || b_ganz.height() < a.height()) return e;
+  const QImage b = b_ganz.copy(a.rect());
+  QHash<QRgb, std::pair<qint64, qint64>> farben;  // colour: pixels, found
+  qint64 fern_a = 0, fern_b = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y);
-      bool gefunden = false;
-      for (int dy = -1; dy <= 1 && !gefunden; ++dy)
-        for (int dx = -1; dx <= 1 && !gefunden; ++dx) {
-          const int u = x + dx, v = y + dy;
-          gefunden = u >= 0 && v >= 0 && u < b.width() && v < b.height() && nah(p, b.pixel(u, v));
-        }
-      fern += !gefunden;
+      const bool da = gefunden(p, b, x, y);
+      if (DIAGRAMMBEREICH.contains(x, y)) {
+        auto& [alle, treffer] = farben[p];
+        ++alle;
+        treffer += da;
+      }
+      fern_a += !da;
+      fern_b += !gefunden(b.pixel(x, y), a, x, y);
     }
-  return double(fern) / (double(a.width()) * a.height());
+  e.fern = double(std::max(fern_a, fern_b)) / (double(a.width()) * a.height());
+  e.farbtreue = 1;
+  for (auto it = farben.cbegin(); it != farben.cend(); ++it)
+    if (qRgb(qRed(it.key()), qGreen(it.key()), qBlue(it.key())) != (schriftfarbe | 0xff000000u) &&
+        it->first >= 100)
+      e.farbtreue = std::min(e.farbtreue, double(it->second) / double(it->first));
+  return e;
 }
 
-// Both ways round, over a's size.
-double beidseitige_abweichung(const QImage& a, const QImage& b) {
-  return std::max(abweichung(a, b.copy(QRect(QPoint(0, 0), a.size()))),
-                  abweichung(b.copy(QRect(QPoint(0, 0), a.size())), a));
-}
-
-// At most this share of a figure's pixels may differ from the window's.
-constexpr double NAH = 0.01;
+// "Close": at most 2.5 % of the pixels apart and every colour at least 97 %
+// in its place.
+bool nah(const Vergleich& v) { return v.fern <= 0.025 && v.farbtreue >= 0.97; }
 
 class FalscheDialoge : public Dialoge {
  public:
@@ -253,11 +280,18 @@ class TstAbbildung : public QObject {
   // is drawn again by the command line it carries.
   void fenster_png_metadaten_zeichnen_das_bild_wieder_data() {
     QTest::addColumn<bool>("nur");
-    QTest::newRow("nur Diagramme") << true;
-    QTest::newRow("ganzes Fenster") << false;
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("nur Diagramme") << true << 1.0 << QSize(780, 706);
+    QTest::newRow("ganzes Fenster") << false << 1.0 << QSize(1016, 706);
+    QTest::newRow("nur Diagramme, Zoom 1.5") << true << 1.5 << QSize(1170, 1059);
+    QTest::newRow("ganzes Fenster, Zoom 1.25") << false << 1.25 << QSize(1270, 883);
   }
   void fenster_png_metadaten_zeichnen_das_bild_wieder() {
     QFETCH(bool, nur);
+    QFETCH(double, zoom);
+    QFETCH(QSize, groesse);
+    f->zoom_setzen(zoom);
     f->RG_ein_eintrag[1]->click();
     f->B_phi->click();
     f->SB_fsperr->setValue(12);
@@ -271,10 +305,11 @@ class TstAbbildung : public QObject {
     QVERIFY(befehl.contains(QLatin1String("--phasen ")));
     QVERIFY(QFile::remove(datei));
     QCOMPARE(ausfuehren(ordner.path(), befehl), 0);
+    QCOMPARE(vorlage.size(), groesse);
     const QImage neu(datei);
-    QCOMPARE(neu.size(), nur ? QSize(780, 706) : QSize(1016, 706));
+    QCOMPARE(neu.size(), groesse);
     // The plots exactly; the controls may differ in focus and hover.
-    const QRect diagramme(0, 0, 780, 706);
+    const QRect diagramme(0, 0, 780 * zoom, 706 * zoom);
     QCOMPARE(neu.convertToFormat(QImage::Format_RGB32).copy(diagramme),
              vorlage.convertToFormat(QImage::Format_RGB32).copy(diagramme));
   }
@@ -330,9 +365,11 @@ class TstAbbildung : public QObject {
     QCOMPARE(getragen, befehl + endung);
     QVERIFY(!raster.isNull());
     QVERIFY(raster.width() >= png.width() && raster.height() >= png.height());
-    const double ab = beidseitige_abweichung(png, raster);
-    qInfo("%s: %.4f der Pixel weichen ab", qPrintable(QFileInfo(vektor).fileName()), ab);
-    QVERIFY2(ab <= NAH, qPrintable(QString::number(ab)));
+    const QRgb schrift = optionen.contains(QLatin1String("--schwarz")) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    const Vergleich v = vergleichen(png, raster, schrift);
+    qInfo("%s: %.2f %% der Pixel fern, Farbtreue %.3f", qPrintable(QFileInfo(vektor).fileName()), 100 * v.fern,
+          v.farbtreue);
+    QVERIFY(nah(v));
     for (const QString& t : texte) {
       // The words as they are; runs of blanks may shrink.
       const QString muster = QRegularExpression::escape(t).replace(QLatin1String("\\ "), QLatin1String("\\s+"));
@@ -341,16 +378,26 @@ class TstAbbildung : public QObject {
 
   }
 
-  // The measure of closeness tells pictures of other settings apart.
-  void abweichung_erkennt_andere_einstellungen() {
+  // The measure of closeness tells a picture from one of other settings and
+  // from one that lacks a thin part.
+  void nah_erkennt_abweichungen() {
     QTemporaryDir ordner;
-    QCOMPARE(ausfuehren(ordner.path(), QStringLiteral("mustrolan --f-ein 10 --bild a.png && "
-                                                      "mustrolan --f-ein 15 --bild b.png")),
+    QCOMPARE(ausfuehren(ordner.path(), QStringLiteral("mustrolan --phasen 0 --bild a.png && "
+                                                      "mustrolan --phasen 30 --bild b.png")),
              0);
     const QImage a = QImage(ordner.filePath(QStringLiteral("a.png"))).convertToFormat(QImage::Format_RGB32);
     const QImage b = QImage(ordner.filePath(QStringLiteral("b.png"))).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(beidseitige_abweichung(a, a), 0.0);
-    QVERIFY(beidseitige_abweichung(a, b) > NAH);
+    const QRgb schwarz = qRgb(0, 0, 0);
+    QVERIFY(nah(vergleichen(a, a, schwarz)));
+    QVERIFY(!nah(vergleichen(a, b, schwarz)));
+    // The input curve, a thin line in its own colour, painted over.
+    QImage ohne = a;
+    for (int y = 0; y < ohne.height(); ++y)
+      for (int x = 0; x < ohne.width(); ++x)
+        if (ohne.pixel(x, y) == qRgb(199, 91, 255) && x < 780) ohne.setPixel(x, y, qRgb(255, 255, 255));
+    const Vergleich v = vergleichen(a, ohne, schwarz);
+    QVERIFY(v.fern < 0.025);
+    QVERIFY(!nah(v));
   }
 
   void nur_diagramme_ist_der_linke_teil() {
@@ -373,38 +420,52 @@ class TstAbbildung : public QObject {
     QCOMPARE(ablage.convertToFormat(QImage::Format_RGB32), f->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
-  // Ctrl+S writes the format and extent chosen.
+  // Ctrl+S writes the format and extent chosen, at the window's zoom: PNG in
+  // pixels, SVG in pixels, PDF in points at 96 pixels per inch.
   void strg_s_speichert_data() {
     QTest::addColumn<QString>("filter");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("anfang");
-    for (const QString& filter : speicherfilter()) {
-      const QString endung = filter_endung(filter);
-      const QByteArray anfang = endung == QLatin1String("png")   ? QByteArray("\x89PNG")
-                                : endung == QLatin1String("pdf") ? QByteArray("%PDF-")
-                                                                 : QByteArray("<?xml");
-      QTest::newRow(qPrintable(filter)) << filter << QStringLiteral("s.") + endung << anfang;
-    }
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("pixel");  // the figure's size in the window's pixels
+    const auto zeile = [](int filter, double zoom, QSize pixel) {
+      const QString f = speicherfilter().at(filter);
+      QTest::addRow("%s, Zoom %g", qPrintable(f), zoom) << f << zoom << pixel;
+    };
+    for (int i = 0; i < 6; ++i) zeile(i, 1, i % 2 ? QSize(780, 706) : QSize(1016, 706));
+    zeile(0, 2, QSize(2032, 1412));
+    zeile(2, 2, QSize(2032, 1412));
+    zeile(5, 1.5, QSize(1170, 1059));
   }
   void strg_s_speichert() {
     QFETCH(QString, filter);
-    QFETCH(QString, name);
-    QFETCH(QByteArray, anfang);
+    QFETCH(double, zoom);
+    QFETCH(QSize, pixel);
     FalscheDialoge dialoge;
     f->dialoge_setzen(&dialoge);
+    f->zoom_setzen(zoom);
     QTemporaryDir ordner;
-    const QString datei = ordner.filePath(name);
+    const QString endung = filter_endung(filter);
+    const QString datei = ordner.filePath(QStringLiteral("s.") + endung);
     const bool nur = filter_nur_diagramme(filter);
     QCOMPARE(nur, filter.contains(QLatin1String("nur Diagramme")));
     f->speicherort_setzen([&] { return std::optional<Speicherwahl>(Speicherwahl{datei, nur}); });
     QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(dialoge.warnungen, QStringList());
+    QCOMPARE(inhalt(ordner.path()).keys(), QStringList{QStringLiteral("s.") + endung});
     const QByteArray daten = lesen(datei);
-    QVERIFY(daten.startsWith(anfang));
-    QCOMPARE(inhalt(ordner.path()).keys(), QStringList{name});
-    const int breite = nur ? 780 : 1016;
-    if (anfang == "\x89PNG") QCOMPARE(QImage(datei).size(), QSize(breite, 706));
-    if (anfang == "<?xml") QCOMPARE(QSvgRenderer(datei).viewBox(), QRect(0, 0, breite, 706));
+    if (endung == QLatin1String("png")) {
+      QVERIFY(daten.startsWith("\x89PNG"));
+      QCOMPARE(QImage(datei).size(), pixel);
+    } else if (endung == QLatin1String("svg")) {
+      QVERIFY(daten.startsWith("<?xml"));
+      QCOMPARE(QSvgRenderer(datei).viewBox(), QRect(QPoint(0, 0), pixel));
+    } else {
+      QVERIFY(daten.startsWith("%PDF-"));
+      const QString info = QString::fromUtf8(werkzeug(QStringLiteral("pdfinfo"), {datei}));
+      const QString seite = QStringLiteral("Page size:       %1 x %2 pts")
+                                .arg(std::ceil(pixel.width() * 0.75))
+                                .arg(std::ceil(pixel.height() * 0.75));
+      QVERIFY2(info.contains(seite), qPrintable(info));
+    }
   }
 
   void strg_s_abgebrochen_schreibt_nichts() {

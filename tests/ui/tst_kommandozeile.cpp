@@ -189,6 +189,11 @@ class TstKommandozeile : public QObject {
     zeile("bild auf json", {"--bild", "alt.json"}, bild);
     zeile("bild Endung dahinter", {"--bild", "neu.png.txt"}, bild);
     zeile("bild auf stdout", {"--bild", "-"}, bild);
+    zeile("bild pdf in fehlendem Ordner", {"--bild", "fehlt/neu.pdf"}, bild);
+
+    // The plots alone only go with a picture.
+    zeile("nur-diagramme ohne bild", {"--nur-diagramme", "--daten", "alt.json"}, "--nur-diagramme");
+    zeile("nur-diagramme mit Wert", {"--nur-diagramme=ja", "--bild", "neu.svg"}, "--nur-diagramme");
   }
 
   void falsche_eingabe() {
@@ -345,7 +350,7 @@ class TstKommandozeile : public QObject {
     QCOMPARE(l.status, 0);
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     for (const char* option : {"--signal", "--f-ein", "--f-sperr", "--t-max", "--phasen", "--schwarz",
-                               "--daten", "--bild"})
+                               "--daten", "--bild", "--nur-diagramme"})
       QVERIFY2(l.aus.contains(option), option);
     QCOMPARE(inhalt(ordner.dir.path()), vorher);
   }
