@@ -46,9 +46,9 @@ void Malerflaeche::abschliessen() {
   if (maler_.isActive()) maler_.end();
 }
 
-// A band of designed pixels [links, rechts) × [oben, unten), drawn w pixels
-// thick across its direction: along it the edges are rounded, across it the
-// thickness is the same wherever the band lies.
+// A line's band of designed pixels [links, rechts) × [oben, unten), w pixels
+// thick: along the line the edges are rounded, across it the thickness is
+// the same wherever the line lies, so lines of one pen look alike.
 void Malerflaeche::band(int links, int oben, int rechts, int unten, bool waagrecht, Farbe c, int w) {
   QRect r;
   if (waagrecht)
@@ -114,8 +114,16 @@ void Malerflaeche::zug_beenden() {
   const auto punkt = [&](QPoint p) {
     return QPointF(static_cast<double>(mitte(p.x(), w) * k_), static_cast<double>(mitte(p.y(), w) * k_));
   };
-  pfad_.moveTo(punkt(zug_.front()));
-  for (std::size_t i = 1; i < zug_.size(); ++i) pfad_.lineTo(punkt(zug_[i]));
+  // Each segment is a subpath of its own: strokes of single segments all wind
+  // the same way, so where a curve turns back on itself they add up instead
+  // of cancelling into a gap. Round ends make the joins.
+  QPointF vorher = punkt(zug_.front());
+  for (std::size_t i = 1; i < zug_.size(); ++i) {
+    const QPointF p = punkt(zug_[i]);
+    pfad_.moveTo(vorher);
+    pfad_.lineTo(p);
+    vorher = p;
+  }
   zug_.clear();
 }
 
@@ -133,24 +141,27 @@ void Malerflaeche::pfad_malen() {
 }
 
 // Fills the inside per the brush, then outlines with the pen along the
-// smaller x and y and the larger x − 1 and y − 1, as four bands of the pen's
-// thickness.
+// smaller x and y and the larger x − 1 and y − 1. Fill and outline bands are
+// the designed rectangles with every edge rounded, so the outline never
+// reaches past the rectangle's own edges where the designed one does not.
 void Malerflaeche::Rectangle(int x1, int y1, int x2, int y2) {
   zug_beenden();
   pfad_malen();
   const Rechteck r = Rechteck::aus_ecken(x1, y1, x2, y2);
   if (r.leer()) return;
-  if (pinselstil == Pinselstil::voll)
-    maler().fillRect(QRect(QPoint(kante(r.links), kante(r.oben)),
-                           QPoint(kante(r.rechts) - 1, kante(r.unten) - 1)),
-                     qfarbe(pinselfarbe));
+  if (pinselstil == Pinselstil::voll) feld(r, pinselfarbe);
   const int w = std::max(stiftbreite, 1), von = -(w / 2);
   const int l = r.links + von, o = r.oben + von;             // outer corner, top left
   const int re = r.rechts - 1 + von, u = r.unten - 1 + von;  // band start, right and bottom
-  band(l, o, re + w, o + w, true, stiftfarbe, w);   // top
-  band(l, u, re + w, u + w, true, stiftfarbe, w);   // bottom
-  band(l, o, l + w, u + w, false, stiftfarbe, w);   // left
-  band(re, o, re + w, u + w, false, stiftfarbe, w); // right
+  feld({l, o, re + w, o + w}, stiftfarbe);   // top
+  feld({l, u, re + w, u + w}, stiftfarbe);   // bottom
+  feld({l, o, l + w, u + w}, stiftfarbe);    // left
+  feld({re, o, re + w, u + w}, stiftfarbe);  // right
+}
+
+void Malerflaeche::feld(const Rechteck& r, Farbe c) {
+  const QRect g(QPoint(kante(r.links), kante(r.oben)), QPoint(kante(r.rechts) - 1, kante(r.unten) - 1));
+  if (!g.isEmpty()) maler().fillRect(g, qfarbe(c));
 }
 
 // Writes the text in the font colour, the top left corner of its first

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <vector>
 
+#include "display/rechteck.h"
 #include "display/zeichenflaeche.h"
 #include "signal/zustand.h"
 
@@ -16,8 +17,10 @@ class QPaintDevice;
 // rectangles and texts text, all drawn at the final resolution.
 //
 // Level and upright lines and all rectangles keep to whole device pixels, so
-// they stay sharp at every factor and lines of one pen are equally thick;
-// slanted lines and curves are smoothed strokes through the pixel centres.
+// they stay sharp at every factor: a designed edge e lies at the device edge
+// round(e × factor), and a line w pixels wide is round(w × factor) pixels
+// thick (at least 1) wherever it lies. Slanted lines and curves are smoothed
+// strokes through the pixel centres, w × factor wide, with round ends.
 class Malerflaeche final : public Zeichenflaeche {
  public:
   Malerflaeche(QPaintDevice& geraet, Real faktor);
@@ -42,6 +45,7 @@ class Malerflaeche final : public Zeichenflaeche {
   void zug_beenden();   // the polyline since the last MoveTo
   void pfad_malen();    // the strokes collected so far
   void band(int links, int oben, int rechts, int unten, bool waagrecht, Farbe c, int w);
+  void feld(const Rechteck& r, Farbe c);
 
   QPaintDevice& geraet_;
   Real k_;

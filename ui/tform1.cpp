@@ -26,6 +26,7 @@
 #include "ui/bildschirm_speichern.h"
 #include "ui/dialoge.h"
 #include "ui/zoom.h"
+#include "ui/zoomstil.h"
 
 namespace {
 
@@ -401,6 +402,16 @@ void TForm1::anordnen() {
   const QSize c = client_groesse(faktor_);
   versatz_ = isFullScreen() ? QPoint((width() - c.width()) / 2, (height() - c.height()) / 2) : QPoint();
   setFont(skalierte_schrift(steuerschrift(), faktor_));
+  // At factor 1 the application's own style, at any other the scaled one.
+  // The style is a child of the window, so it outlives the controls.
+  if (faktor_ == 1 ? zoomstil_ != nullptr : !zoomstil_ || zoomstil_->faktor() != faktor_) {
+    Zoomstil* neu = faktor_ == 1 ? nullptr : new Zoomstil(faktor_);
+    if (neu) neu->setParent(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(neu);
+    delete zoomstil_;
+    zoomstil_ = neu;
+  }
+  Memo1->document()->setDocumentMargin(static_cast<qreal>(4 * faktor_));
   for (const auto& [w, entwurf] : entwurf_) {
     QRect r = skaliert(entwurf, faktor_);
     if (w->parentWidget() == this) r.translate(versatz_);

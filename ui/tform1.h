@@ -23,6 +23,7 @@ class QRadioButton;
 class QScrollBar;
 class Dialoge;
 struct Speicherwahl;
+class Zoomstil;
 
 // Where the window's outer top left corner goes on a screen of the given size:
 // the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
@@ -137,6 +138,7 @@ class TForm1 : public QWidget {
   Real fensterfaktor_ = 1;     // the zoom to return to from full screen
   QPoint versatz_;             // top left of the designed area in the window
   std::vector<std::pair<QWidget*, QRect>> entwurf_;  // the controls' designed geometry
+  Zoomstil* zoomstil_ = nullptr;  // the controls' style at factors other than 1
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
   std::function<std::optional<Speicherwahl>()> speicherort_;

@@ -194,6 +194,20 @@ class TstKommandozeile : public QObject {
     // The plots alone only go with a picture.
     zeile("nur-diagramme ohne bild", {"--nur-diagramme", "--daten", "alt.json"}, "--nur-diagramme");
     zeile("nur-diagramme mit Wert", {"--nur-diagramme=ja", "--bild", "neu.svg"}, "--nur-diagramme");
+
+    // Factors: 0.5 to 4, at most two decimals, only with a picture.
+    const QString skala = QStringLiteral("--skala");
+    zeile("skala ohne bild", {"--skala", "2", "--daten", "alt.json"}, skala);
+    zeile("skala 0.49", {"--skala", "0.49", "--bild", "neu.png"}, skala);
+    zeile("skala 4.01", {"--skala", "4.01", "--bild", "neu.png"}, skala);
+    zeile("skala 0", {"--skala", "0", "--bild", "neu.png"}, skala);
+    zeile("skala negativ", {"--skala", "-2", "--bild", "neu.png"}, skala);
+    zeile("skala drei Nachkommastellen", {"--skala", "1.125", "--bild", "neu.png"}, skala);
+    zeile("skala Prozent", {"--skala", "150%", "--bild", "neu.png"}, skala);
+    zeile("skala leer", {"--skala", "", "--bild", "neu.png"}, skala);
+    zeile("skala Wort", {"--skala", "doppelt", "--bild", "neu.png"}, skala);
+    zeile("skala riesig", {"--skala", "99999999999999999999", "--bild", "neu.png"}, skala);
+    zeile("skala am Ende", {"--bild", "neu.png", "--skala"}, skala);
   }
 
   void falsche_eingabe() {
@@ -324,6 +338,34 @@ class TstKommandozeile : public QObject {
     QCOMPARE(b.copy(diagramme), fl.bild().qimage().copy(diagramme));
   }
 
+  // --skala F gives the window at F times its size: 1016 × 706 times F,
+  // rounded up; --skala 1 is the picture without it, byte for byte.
+  void bild_skala_data() {
+    QTest::addColumn<QString>("skala");
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("1") << QStringLiteral("1") << QSize(1016, 706);
+    QTest::newRow("1.25") << QStringLiteral("1.25") << QSize(1270, 883);
+    QTest::newRow("1,5 mit Komma") << QStringLiteral("1,5") << QSize(1524, 1059);
+    QTest::newRow("2") << QStringLiteral("2") << QSize(2032, 1412);
+    QTest::newRow("0.5") << QStringLiteral("0.5") << QSize(508, 353);
+  }
+  void bild_skala() {
+    QFETCH(QString, skala);
+    QFETCH(QSize, groesse);
+    const Arbeitsordner ordner;
+    const Lauf l = starten(ordner.dir.path(), {"--bild", "neu.png", "--skala", skala});
+    QCOMPARE(l.status, 0);
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    const QImage b(ordner.pfad(QStringLiteral("neu.png")));
+    QCOMPARE(b.size(), groesse);
+    if (groesse == QSize(1016, 706)) {
+      QVERIFY(starten(ordner.dir.path(), {"--bild", "ohne.png"}).status == 0);
+      QFile mit(ordner.pfad(QStringLiteral("neu.png"))), ohne(ordner.pfad(QStringLiteral("ohne.png")));
+      QVERIFY(mit.open(QIODevice::ReadOnly) && ohne.open(QIODevice::ReadOnly));
+      QCOMPARE(mit.readAll(), ohne.readAll());
+    }
+  }
+
   // An older file is replaced in one step: whoever still reads it keeps its
   // old content, and no half-written or temporary file stays behind.
   void altes_ziel_ersetzt_erst_bei_erfolg() {
@@ -350,7 +392,7 @@ class TstKommandozeile : public QObject {
     QCOMPARE(l.status, 0);
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     for (const char* option : {"--signal", "--f-ein", "--f-sperr", "--t-max", "--phasen", "--schwarz",
-                               "--daten", "--bild", "--nur-diagramme"})
+                               "--daten", "--bild", "--skala", "--nur-diagramme"})
       QVERIFY2(l.aus.contains(option), option);
     QCOMPARE(inhalt(ordner.dir.path()), vorher);
   }

@@ -1,0 +1,20 @@
+#pragma once
+#include <QProxyStyle>
+
+#include "signal/zustand.h"
+
+// The application's style with every measure (indicators, frames, margins,
+// scroll-bar arrows) times the window's zoom factor, so the controls scale
+// as a whole, not only their texts.
+class Zoomstil : public QProxyStyle {
+ public:
+  explicit Zoomstil(Real faktor);
+
+  Real faktor() const { return faktor_; }
+
+  int pixelMetric(PixelMetric metrik, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+
+ private:
+  Real faktor_;
+};
