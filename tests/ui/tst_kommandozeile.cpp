@@ -359,8 +359,9 @@ class TstKommandozeile : public QObject {
     const QImage b(ordner.pfad(QStringLiteral("neu.png")));
     QCOMPARE(b.size(), groesse);
     if (groesse == QSize(1016, 706)) {
-      QVERIFY(starten(ordner.dir.path(), {"--bild", "ohne.png"}).status == 0);
-      QFile mit(ordner.pfad(QStringLiteral("neu.png"))), ohne(ordner.pfad(QStringLiteral("ohne.png")));
+      // The same name in another folder: the picture carries the name.
+      QVERIFY(starten(ordner.dir.path(), {"--bild", "ordner/neu.png"}).status == 0);
+      QFile mit(ordner.pfad(QStringLiteral("neu.png"))), ohne(ordner.pfad(QStringLiteral("ordner/neu.png")));
       QVERIFY(mit.open(QIODevice::ReadOnly) && ohne.open(QIODevice::ReadOnly));
       QCOMPARE(mit.readAll(), ohne.readAll());
     }
