@@ -172,15 +172,21 @@ QMap<QString, QByteArray> inhalt(const QString& ordner) {
   return m;
 }
 
-// Calls f once a modal dialog of type T is open (within a few seconds).
+// Calls f once a modal dialog of type T is open (looking for about five
+// seconds).
 template <typename T>
 void sobald_offen(std::function<void(T*)> f) {
-  auto versuch = std::make_shared<std::function<void(int)>>();
-  *versuch = [f, versuch](int rest) {
-    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) return f(d);
-    if (rest > 0) QTimer::singleShot(20, [versuch, rest] { (*versuch)(rest - 1); });
-  };
-  QTimer::singleShot(0, [versuch] { (*versuch)(250); });
+  auto* uhr = new QTimer;
+  uhr->setInterval(20);
+  QObject::connect(uhr, &QTimer::timeout, [uhr, f, rest = 250]() mutable {
+    auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (d || --rest == 0) {
+      uhr->stop();
+      uhr->deleteLater();
+    }
+    if (d) f(d);
+  });
+  uhr->start();
 }
 
 }  // namespace
