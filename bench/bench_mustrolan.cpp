@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "display/malerflaeche.h"
 #include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
@@ -56,10 +57,25 @@ void zeichnen_messen(benchmark::State& state, Zustand z) {
   }
 }
 
+// The same redraw at factor 2, for a window zoomed to 2 or a screen with
+// twice the pixel density: four times the pixels, drawn through QPainter.
+void zeichnen_messen_faktor2(benchmark::State& state, Zustand z) {
+  QImage bild(2032, 1412, QImage::Format_RGB32);
+  Malerflaeche fl(bild, 2);
+  zeichnen(z, fl);
+  for (auto _ : state) {
+    zeichnen(z, fl);
+    benchmark::DoNotOptimize(bild.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
 void BM_berechnen_start(benchmark::State& state) { berechnen_messen(state, Zustand{}); }
 void BM_berechnen_worst(benchmark::State& state) { berechnen_messen(state, worst_zustand()); }
 void BM_zeichnen_start(benchmark::State& state) { zeichnen_messen(state, Zustand{}); }
 void BM_zeichnen_worst(benchmark::State& state) { zeichnen_messen(state, worst_zustand()); }
+void BM_zeichnen_start_faktor2(benchmark::State& state) { zeichnen_messen_faktor2(state, Zustand{}); }
+void BM_zeichnen_worst_faktor2(benchmark::State& state) { zeichnen_messen_faktor2(state, worst_zustand()); }
 
 // One redraw for each cutoff position 1 … 80 in the worst-case settings.
 // pro_zeichnen is the time of one redraw.
@@ -149,6 +165,8 @@ BENCHMARK(BM_berechnen_start)->Unit(benchmark::kMicrosecond)->ComputeStatistics(
 BENCHMARK(BM_berechnen_worst)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_zeichnen_start)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_zeichnen_worst)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_zeichnen_start_faktor2)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_zeichnen_worst_faktor2)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_sweep_fsperr)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step_start)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);

@@ -108,34 +108,25 @@ void Malerflaeche::zug_beenden() {
     zug_.clear();
     return;
   }
-  if (!pfad_.isEmpty() && (pfad_farbe_ != zug_farbe_ || pfad_breite_ != w)) pfad_malen();
+  if (!pfad_.empty() && (pfad_farbe_ != zug_farbe_ || pfad_breite_ != w)) pfad_malen();
   pfad_farbe_ = zug_farbe_;
   pfad_breite_ = w;
   const auto punkt = [&](QPoint p) {
     return QPointF(static_cast<double>(mitte(p.x(), w) * k_), static_cast<double>(mitte(p.y(), w) * k_));
   };
-  // Each segment is a subpath of its own: strokes of single segments all wind
-  // the same way, so where a curve turns back on itself they add up instead
-  // of cancelling into a gap. Round ends make the joins.
-  QPointF vorher = punkt(zug_.front());
-  for (std::size_t i = 1; i < zug_.size(); ++i) {
-    const QPointF p = punkt(zug_[i]);
-    pfad_.moveTo(vorher);
-    pfad_.lineTo(p);
-    vorher = p;
-  }
+  for (std::size_t i = 1; i < zug_.size(); ++i) pfad_.emplace_back(punkt(zug_[i - 1]), punkt(zug_[i]));
   zug_.clear();
 }
 
 void Malerflaeche::pfad_malen() {
-  if (pfad_.isEmpty()) return;
+  if (pfad_.empty()) return;
   QPainter& p = maler();
   p.setRenderHint(QPainter::Antialiasing, true);
   QPen stift(qfarbe(pfad_farbe_));
   stift.setWidthF(std::max(1.0, static_cast<double>(pfad_breite_ * k_)));
-  stift.setCapStyle(Qt::RoundCap);
-  stift.setJoinStyle(Qt::RoundJoin);
-  p.strokePath(pfad_, stift);
+  stift.setCapStyle(Qt::SquareCap);  // round ends take QPainter many times longer
+  p.setPen(stift);
+  p.drawLines(pfad_.data(), static_cast<int>(pfad_.size()));
   p.setRenderHint(QPainter::Antialiasing, false);
   pfad_.clear();
 }

@@ -20,7 +20,8 @@ class QPaintDevice;
 // they stay sharp at every factor: a designed edge e lies at the device edge
 // round(e × factor), and a line w pixels wide is round(w × factor) pixels
 // thick (at least 1) wherever it lies. Slanted lines and curves are smoothed
-// strokes through the pixel centres, w × factor wide, with round ends.
+// strokes through the pixel centres, w × factor wide, each segment with
+// square ends that cover the joints, like the square pen of the raster.
 class Malerflaeche final : public Zeichenflaeche {
  public:
   Malerflaeche(QPaintDevice& geraet, Real faktor);
@@ -53,12 +54,13 @@ class Malerflaeche final : public Zeichenflaeche {
   QFont schrift_;
   int oberlaenge_ = 0;
 
-  // Consecutive strokes of one pen become one path: overlapping parts of a
-  // smoothed polyline then blend once, not once per segment.
+  // Consecutive strokes of one pen are drawn in one go, as separate lines:
+  // QPainter fills a long self-overlapping path many times slower than its
+  // segments one by one.
   std::vector<QPoint> zug_;
   Farbe zug_farbe_{};
   int zug_breite_ = 1;
-  QPainterPath pfad_;
+  std::vector<QLineF> pfad_;
   Farbe pfad_farbe_{};
   int pfad_breite_ = 1;
 };

@@ -153,7 +153,7 @@ TEST(Schraeg, SmoothedStrokeThroughTheScaledCentres) {
     for (int x = 0; x < 20; ++x) {
       const QRgb p = bild.pixel(x, y);
       if (p == qRgb(255, 255, 255)) continue;
-      // Nothing further from the line than half the width and the round end.
+      // Nothing further from the line than half the width and the square end.
       const double abstand = std::abs((x + 0.5) - (y + 0.5)) / std::sqrt(2.0);
       EXPECT_LT(abstand, 1.0 + 1.0) << x << "," << y;
       EXPECT_GE(x, 1);

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -20,6 +21,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -27,14 +29,17 @@
 #include <optional>
 #include <random>
 
+#include "display/malerflaeche.h"
 #include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
 #include "ui/dialoge.h"
+#include "tests/ui/grosser_schirm.h"
 #include "tests/ui/rollbalken.h"
 #include "ui/tform1.h"
+#include "ui/zoom.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MIT_SANITIZER 1
@@ -169,6 +174,7 @@ class Soak {
   QString taste_aktion();
   QString knopf_klick(QPushButton* k);
   QString fokus_per_maus();
+  QString zoom_aktion();
   void rad(QWidget* w, QPoint pos, int schritte);
 
   // Checks after every action; returns an error text or nothing.
@@ -189,12 +195,15 @@ class Soak {
   // What the test expects, from the signals of the controls.
   Tabelle<Real, 1, 100> erwartete_phasen_;
   int invertiert_ = 0;
+  Real zoom_ = 1;          // the window's zoom outside full screen, from the keys pressed
+  bool vollbild_ = false;
   int gedruckt_ = 0, beendet_ = 0;
   QString aktionsfehler_;  // a fault an action saw itself
 
   // The picture computed from scratch for the last settings seen.
   struct Vergleich {
     int fein = -1, fsperr = -1, tmax = -1, art = -1, invertiert = -1;
+    Real faktor = 0;
     Tabelle<Real, 1, 100> phasen;
     Zustand zustand;
     QImage bild;
@@ -273,7 +282,7 @@ void Soak::laufen() {
 
 QString Soak::aktion() {
   TForm1& f = fenster_;
-  switch (zahl(0, 13)) {
+  switch (zahl(0, 14)) {
     case 0:
     case 1:
     case 2:
@@ -303,9 +312,31 @@ QString Soak::aktion() {
     case 11:
     case 12:
       return taste_aktion();
-    default:
+    case 13:
       return fokus_per_maus();
+    default:
+      return zoom_aktion();
   }
+}
+
+// A zoom key where the focus is. On the 2560 × 1600 screen the window steps
+// up to 2; full screen shows it at 2 and leaves the zoom keys without effect.
+QString Soak::zoom_aktion() {
+  QWidget* ziel = tastaturziel();
+  if (!ziel) ziel = &fenster_;
+  const int wahl_ = zahl(0, 9);
+  const int taste = wahl_ < 4 ? Qt::Key_Plus : wahl_ < 7 ? Qt::Key_Minus : wahl_ < 9 ? Qt::Key_0 : Qt::Key_F11;
+  const Qt::KeyboardModifiers mod = taste == Qt::Key_F11 ? Qt::NoModifier : Qt::ControlModifier;
+  if (taste == Qt::Key_F11) {
+    vollbild_ = !vollbild_;
+  } else if (!vollbild_) {
+    const Real stufen[] = {1, 1.25L, 1.5L, 1.75L, 2};
+    const int i = int(std::find(std::begin(stufen), std::end(stufen), zoom_) - std::begin(stufen));
+    zoom_ = taste == Qt::Key_Plus ? stufen[std::min(i + 1, 4)] : taste == Qt::Key_Minus ? stufen[std::max(i - 1, 0)] : 1;
+  }
+  QTest::keyClick(ziel, Qt::Key(taste), mod);
+  if (taste == Qt::Key_F11) QTest::qWait(20);  // the platform answers the state change with a resize
+  return QStringLiteral("Taste %1 an %2").arg(QKeySequence(taste | int(mod)).toString(), name_von(ziel));
 }
 
 QString Soak::rollbalken_aktion(QScrollBar* sb) {
@@ -597,6 +628,17 @@ QString Soak::pruefen() {
   const bool weiss = invertiert_ % 2 == 0;
   if (z.hintergrund_weiss != weiss) return QStringLiteral("Farbschema passt nicht zu %1 Klicks").arg(invertiert_);
 
+  // Size: the step the keys asked for; in full screen the whole screen at 2.
+  if (f.isFullScreen() != vollbild_)
+    return QStringLiteral("Vollbild %1 erwartet").arg(vollbild_ ? QStringLiteral("") : QStringLiteral("nicht"));
+  const Real faktor = vollbild_ ? 2 : zoom_;
+  if (f.faktor() != faktor)
+    return QStringLiteral("Zoom %1 statt %2").arg(double(f.faktor())).arg(double(faktor));
+  const QSize groesse = vollbild_ ? f.screen()->geometry().size() : client_groesse(faktor);
+  if (f.size() != groesse)
+    return QStringLiteral("Fenstergröße %1 × %2 statt %3 × %4")
+        .arg(f.width()).arg(f.height()).arg(groesse.width()).arg(groesse.height());
+
   // Picture and state from scratch, for the settings the controls show.
   const QColor standard = QGuiApplication::palette().color(QPalette::WindowText);
   const Farbe schrift = invertiert_ == 0 ? Farbe{std::uint8_t(standard.red()), std::uint8_t(standard.green()),
@@ -605,9 +647,10 @@ QString Soak::pruefen() {
   if (!(f.flaeche().schriftfarbe == schrift)) return QStringLiteral("falsche Schriftfarbe der Diagramme");
   const int inv = invertiert_ == 0 ? 0 : 1 + invertiert_ % 2;
   if (!vergleich_ || vergleich_->fein != fein || vergleich_->fsperr != fsperr || vergleich_->tmax != tmax ||
-      vergleich_->art != art || vergleich_->invertiert != inv || !(vergleich_->phasen == erwartete_phasen_)) {
+      vergleich_->art != art || vergleich_->invertiert != inv || !(vergleich_->phasen == erwartete_phasen_) ||
+      vergleich_->faktor != faktor) {
     Vergleich v;
-    v.fein = fein, v.fsperr = fsperr, v.tmax = tmax, v.art = art, v.invertiert = inv;
+    v.fein = fein, v.fsperr = fsperr, v.tmax = tmax, v.art = art, v.invertiert = inv, v.faktor = faktor;
     v.phasen = erwartete_phasen_;
     v.zustand.phi = erwartete_phasen_;
     f_ein_setzen(v.zustand, fein);
@@ -615,10 +658,17 @@ QString Soak::pruefen() {
     t_max_setzen(v.zustand, tmax);
     signalart_setzen(v.zustand, static_cast<Signalart>(art));
     farbschema_setzen(v.zustand, weiss);
-    Rasterflaeche neu;
-    neu.schriftfarbe = schrift;
-    zeichnen(v.zustand, neu);
-    v.bild = neu.bild().qimage();
+    if (faktor == 1) {
+      Rasterflaeche neu;
+      neu.schriftfarbe = schrift;
+      zeichnen(v.zustand, neu);
+      v.bild = neu.bild().qimage();
+    } else {
+      v.bild = QImage(client_groesse(faktor), QImage::Format_RGB32);
+      Malerflaeche neu(v.bild, faktor);
+      neu.schriftfarbe = schrift;
+      zeichnen(v.zustand, neu);
+    }
     vergleich_ = std::move(v);
   }
 
@@ -664,5 +714,10 @@ class TstSoak : public QObject {
   }
 };
 
-QTEST_MAIN(TstSoak)
+int main(int argc, char** argv) {
+  grosser_schirm(2560, 1600);  // room for the zoom steps up to 2
+  QApplication app(argc, argv);
+  TstSoak t;
+  return QTest::qExec(&t, argc, argv);
+}
 #include "tst_soak.moc"
