@@ -189,6 +189,13 @@ void sobald_offen(std::function<void(T*)> f) {
   uhr->start();
 }
 
+// Types a file name into the dialog's name field, as a user does.
+void tippen(QFileDialog* d, const QString& name) {
+  auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(feld);
+  feld->setText(name);
+}
+
 }  // namespace
 
 class TstAbbildung : public QObject {
@@ -540,7 +547,7 @@ class TstAbbildung : public QObject {
     bool gefragt = false, zweimal = false;
     sobald_offen<QFileDialog>([&](QFileDialog* d) {
       d->selectNameFilter(speicherfilter().first());
-      d->selectFile(QStringLiteral("da"));  // the dialog adds the type's extension
+      tippen(d, QStringLiteral("da"));  // the dialog adds the type's extension
       sobald_offen<QMessageBox>([&, d](QMessageBox* frage) {
         gefragt = frage->text().contains(QLatin1String("da.png"));
         frage->button(QMessageBox::No) ? frage->button(QMessageBox::No)->click() : frage->reject();
@@ -568,7 +575,7 @@ class TstAbbildung : public QObject {
       d->setDirectory(ordner.path());
       d->selectNameFilter(filter);
       emit d->filterSelected(filter);
-      d->selectFile(QStringLiteral("abb"));
+      tippen(d, QStringLiteral("abb"));
       QMetaObject::invokeMethod(d, "accept");
     });
     const auto wahl = speicherort_erfragen(*f);
