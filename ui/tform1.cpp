@@ -43,12 +43,20 @@ QFrame* panel(QWidget* eltern, int x, int y, int b, int h, bool erhaben) {
   return p;
 }
 
-// Labels grow to their text, so the stand-in font never cuts one off.
+// A label keeps its designed rectangle, which the designed face fills
+// exactly; only the wider stand-in face makes it grow, so no text is cut off.
 QLabel* label(QWidget* eltern, int x, int y, int b, int h, const QString& text) {
   auto* l = new QLabel(text, eltern);
   l->setGeometry(x, y, b, h);
-  l->resize(std::max(b, l->sizeHint().width()), h);
+  if (!entwurfsschrift_da(16)) l->resize(std::max(b, l->sizeHint().width()), h);
   return l;
+}
+
+// A value label takes the width of its text and keeps its height, so its
+// text stays on the baseline of the label around it.
+void wert_setzen(QLabel* l, const QString& text) {
+  l->setText(text);
+  l->resize(l->sizeHint().width(), l->height());
 }
 
 QScrollBar* rollbalken(QWidget* eltern, int x, int y, int b, int h, int min, int max, int pos) {
@@ -200,8 +208,7 @@ void TForm1::Form_create() {
 
   SB_fein->setValue(static_cast<int>(std::nearbyint(z_.f_ein / 5000)));  // redraws once, unseen
   SB_fsperr->setValue(static_cast<int>(std::nearbyint(z_.f_sperr / 1000)));
-  L_fsperr->setText(QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
-  L_fsperr->adjustSize();
+  wert_setzen(L_fsperr, QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
 
   hintergrund(Memo1, qfarbe(z_.farbe_pam), QPalette::Base);
   hintergrund(Panel1, QColor(199, 91, 255));
@@ -230,15 +237,13 @@ void TForm1::invertieren_click() {
 void TForm1::Fein_change() {
   const int position = SB_fein->value();
   f_ein_setzen(z_, position);
-  L_fein->setText(QString::number(position * 5));
-  L_fein->adjustSize();
+  wert_setzen(L_fein, QString::number(position * 5));
   zeichnen();
 }
 
 void TForm1::Fsperr_change() {
   f_sperr_setzen(z_, SB_fsperr->value());
-  L_fsperr->setText(QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
-  L_fsperr->adjustSize();
+  wert_setzen(L_fsperr, QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
   zeichnen();
 }
 

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <clocale>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "signal/einstellungen.h"
@@ -82,6 +83,70 @@ class TestTForm1 : public QObject {
     QFETCH(QSize, schirm);
     QFETCH(QPoint, ecke);
     QCOMPARE(startposition(schirm), ecke);
+  }
+
+  // Every label keeps its designed rectangle, and its text in the controls'
+  // face is exactly as wide as that rectangle.
+  void labelsKeepTheirDesignedRectangles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rechteck");
+    QTest::newRow("Label1") << "Label1" << QRect(12, 6, 210, 16);
+    QTest::newRow("Label2") << "Label2" << QRect(8, 140, 215, 16);
+    QTest::newRow("Label12") << "Label12" << QRect(8, 8, 70, 16);
+    QTest::newRow("Label15") << "Label15" << QRect(88, 8, 62, 16);
+    QTest::newRow("Label11") << "Label11" << QRect(16, 6, 212, 16);
+    QTest::newRow("Label14") << "Label14" << QRect(16, 25, 204, 16);
+    QTest::newRow("Label3") << "Label3" << QRect(16, 45, 202, 16);
+    QTest::newRow("Label13") << "Label13" << QRect(40, 65, 130, 16);
+  }
+  void labelsKeepTheirDesignedRectangles() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rechteck);
+    const std::map<QString, QLabel*> labels{
+        {"Label1", f->Label1},   {"Label2", f->Label2},   {"Label12", f->Label12},
+        {"Label15", f->Label15}, {"Label11", f->Label11}, {"Label14", f->Label14},
+        {"Label3", f->Label3},   {"Label13", f->Label13}};
+    const QLabel* l = labels.at(name);
+    QCOMPARE(l->geometry(), rechteck);
+    QCOMPARE(l->fontMetrics().horizontalAdvance(l->text()), rechteck.width());
+    QCOMPARE(l->fontMetrics().height(), 16);
+  }
+
+  // The value labels stand in the blank stretch of the label around them,
+  // between "=" and "kHz", on the same baseline, for every value; the
+  // designed texts "10" and "20.00" are 14 and 31 pixels wide.
+  void valueLabelsStandInTheirGaps_data() {
+    QTest::addColumn<bool>("fein");
+    QTest::addColumn<int>("position");
+    QTest::newRow("f ein 5") << true << 1;
+    QTest::newRow("f ein 80") << true << 16;
+    QTest::newRow("f sperr 1.50") << false << 1;
+    QTest::newRow("f sperr 80.50") << false << 80;
+  }
+  void valueLabelsStandInTheirGaps() {
+    QFETCH(bool, fein);
+    QFETCH(int, position);
+    (fein ? f->SB_fein : f->SB_fsperr)->setValue(position);
+    QLabel* wert = fein ? f->L_fein : f->L_fsperr;
+    QLabel* um = fein ? f->Label2 : f->Label13;
+    const QFontMetrics m = um->fontMetrics();
+    const QString text = um->text();
+    const int luecke_von = um->x() + m.horizontalAdvance(text.left(text.indexOf(QLatin1Char('=')) + 1));
+    const int luecke_bis = um->x() + m.horizontalAdvance(text.left(text.indexOf(QStringLiteral("kHz"))));
+    QVERIFY2(wert->x() > luecke_von, qPrintable(wert->text()));
+    QVERIFY2(wert->x() + m.horizontalAdvance(wert->text()) < luecke_bis, qPrintable(wert->text()));
+    QCOMPARE(wert->x(), fein ? 180 : 103);
+    QCOMPARE(wert->y(), um->y());
+    QCOMPARE(wert->height(), um->height());
+    QCOMPARE(wert->alignment(), um->alignment());
+    QCOMPARE(m.horizontalAdvance(QStringLiteral("10")), 14);
+    QCOMPARE(m.horizontalAdvance(QStringLiteral("20.00")), 31);
+  }
+
+  void nothingHidesUnderTheTimeRangeList() {
+    QCOMPARE(f->CB_tmax->geometry(), QRect(152, 4, 65, 24));
+    for (QLabel* l : {f->Label12, f->Label15})
+      QVERIFY(l->geometry().right() < f->CB_tmax->x());
   }
 
   // The picture on screen is the drawing surface, also after the window
