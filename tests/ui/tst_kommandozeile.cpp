@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +18,7 @@
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "ui/anwendung.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ class TstKommandozeile : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+  void initTestCase() { anwendung_einrichten(*qApp); }
 
   void falsche_eingabe_data() {
     QTest::addColumn<QStringList>("argumente");

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +18,7 @@
 
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
+#include "ui/anwendung.h"
 #include "ui/bildschirm_speichern.h"
 #include "ui/bmp_datei.h"
 #include "ui/dialoge.h"
@@ -111,7 +111,7 @@ class XTestBildschirm : public QObject {
 
  private slots:
   void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    anwendung_einrichten(*qApp);
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 1024));
   }
