@@ -11,7 +11,10 @@ QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, cons
                                    QMessageBox::StandardButtons knoepfe) {
   QMessageBox box(art, QString(), QString(), knoepfe, fenster);
   box.setTextFormat(Qt::RichText);
-  box.setText(QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+  // Each break as <br>: a trailing line break in the text would otherwise be
+  // dropped.
+  box.setText(QStringLiteral("<p style=\"white-space:pre\">") +
+              text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
               QStringLiteral("</p>"));
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }

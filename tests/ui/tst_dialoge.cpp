@@ -97,10 +97,10 @@ class TstDialoge : public QObject {
     QCOMPARE(g.knoepfe, knoepfe);
   }
 
-  // Leading and doubled blanks and characters that mean something in markup
-  // reach the screen as they are.
+  // Leading and doubled blanks, trailing line breaks and characters that mean
+  // something in markup reach the screen as they are.
   void blanksAndMarkupCharactersStay() {
-    const QString text = QStringLiteral("  a  <b>&amp;</b>");
+    const QString text = QStringLiteral("  a  <b>&amp;</b>\n\n");
     QString gezeigt;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

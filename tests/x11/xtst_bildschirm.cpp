@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -188,7 +189,9 @@ class XTestBildschirm : public QObject {
         return;
       }
       if (++takte < 10) return;
-      texte.push_back(box->text());
+      QTextDocument gezeigt;  // the text as the box shows it
+      gezeigt.setHtml(box->text());
+      texte.push_back(box->textFormat() == Qt::PlainText ? box->text() : gezeigt.toPlainText());
       dialogorte.push_back(QRect(f.mapFromGlobal(box->frameGeometry().topLeft()), box->frameGeometry().size()));
       QAbstractButton* knopf = box->button(QMessageBox::Yes);
       if (!knopf) knopf = box->button(QMessageBox::Ok);
