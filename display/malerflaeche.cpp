@@ -19,7 +19,7 @@ Real mitte(int v, int w) { return v + (w % 2 == 1 ? 0.5L : 0.0L); }
 }  // namespace
 
 Malerflaeche::Malerflaeche(QPaintDevice& geraet, Real faktor)
-    : geraet_(geraet), k_(faktor), schrift_(skalierte_schrift(plotschrift(), faktor)) {
+    : geraet_(geraet), k_(faktor), schrift_(plotschrift(faktor)) {
   oberlaenge_ = QFontMetrics(schrift_, &geraet_).ascent();
 }
 

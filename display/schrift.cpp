@@ -1,6 +1,7 @@
 #include "display/schrift.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -9,18 +10,48 @@
 
 namespace {
 
-QString familie_laden(const QString& datei, const QString& ersatz) {
-  const int id = QFile::exists(datei) ? QFontDatabase::addApplicationFont(datei) : -1;
-  const QStringList familien = QFontDatabase::applicationFontFamilies(id);
-  return familien.isEmpty() ? ersatz : familien.first();
+// The family of the derived strike with that cell height, loaded once; empty
+// if no folder holds it.
+QString strike_familie(int zelle) {
+  static QHash<int, QString> geladen;
+  const auto it = geladen.constFind(zelle);
+  if (it != geladen.cend()) return *it;
+  QString familie;
+  const QStringList ordner{
+      QCoreApplication::applicationDirPath() + QStringLiteral("/../share/mustrolan/schriften"),
+      QStringLiteral(MUSTROLAN_SCHRIFTORDNER)};
+  for (const QString& o : ordner) {
+    const QString datei = QStringLiteral("%1/ms_sans_serif_%2.ttf").arg(o).arg(zelle);
+    if (!QFileInfo::exists(datei)) continue;
+    const QStringList familien =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(datei));
+    if (!familien.isEmpty()) {
+      familie = familien.first();
+      break;
+    }
+  }
+  geladen.insert(zelle, familie);
+  return familie;
 }
 
-// The scalable face for other sizes: the Tahoma of fonts-wine, drawn for the
-// screen and close in its letter shapes to the designed face; without it the
-// program's own face.
+// Liberation Sans, loaded from its file so that every machine set up by the
+// README draws the same glyphs.
+QString ersatzfamilie() {
+  static const QString familie = [] {
+    const QStringList familien = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFont(QStringLiteral(MUSTROLAN_ERSATZSCHRIFT)));
+    return familien.isEmpty() ? QStringLiteral("Liberation Sans") : familien.first();
+  }();
+  return familie;
+}
+
+// The scalable face for sizes without a strike; without it the stand-in face.
 QString skalierbare_familie() {
-  static const QString familie = familie_laden(QStringLiteral(MUSTROLAN_SKALIERBARE_SCHRIFT),
-                                               schriftfamilie());
+  static const QString familie = [] {
+    const QStringList familien = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFont(QStringLiteral(MUSTROLAN_SKALIERBARE_SCHRIFT)));
+    return familien.isEmpty() ? ersatzfamilie() : familien.first();
+  }();
   return familie;
 }
 
@@ -29,46 +60,64 @@ const QString MUSTERTEXT = QStringLiteral(
     "Zeitkontinuierliches Eingangssignal (max.) Signalfrequenz  f ein = 80 kHz "
     "[ Zweiseitiges ]  Linienspektrum -0.50 u zeitdiskret [k] f sperr = 50.50");
 
+// The face with cell height zelle at faktor times its size, as described in
+// the header.
+QFont skaliert(int zelle, Real faktor) {
+  const Real soll = zelle * faktor;
+  for (int strike : {13, 16, 20})
+    if (std::fabs(soll - strike) <= 0.5L && entwurfsschrift_da(strike)) return zellenschrift(strike);
+  static QHash<int, qreal> breite_je_zelle;  // advance width of the sample in each designed font
+  auto it = breite_je_zelle.find(zelle);
+  if (it == breite_je_zelle.end())
+    it = breite_je_zelle.insert(zelle, QFontMetricsF(zellenschrift(zelle)).horizontalAdvance(MUSTERTEXT));
+  constexpr int PROBE = 100;
+  QFont f(skalierbare_familie());
+  static const qreal probe_breite = [&] {
+    QFont p = f;
+    p.setPixelSize(PROBE);
+    return QFontMetricsF(p).horizontalAdvance(MUSTERTEXT);
+  }();
+  const Real groesse = faktor * static_cast<Real>(*it) * PROBE / static_cast<Real>(probe_breite);
+  f.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(groesse))));
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+// The character height (cell minus internal leading) of each strike.
+int zeichenhoehe(int zelle) {
+  switch (zelle) {
+    case 13: return 11;
+    case 16: return 13;
+    case 20: return 16;
+    default: return zelle * 4 / 5;
+  }
+}
+
 }  // namespace
 
-QString schriftfamilie() {
-  static const QString familie =
-      familie_laden(QStringLiteral(MUSTROLAN_SCHRIFTDATEI), QStringLiteral("Liberation Sans"));
-  return familie;
+bool entwurfsschrift_da(int zelle) { return !strike_familie(zelle).isEmpty(); }
+
+QFont zellenschrift(int zelle) {
+  const QString familie = strike_familie(zelle);
+  if (familie.isEmpty()) {
+    QFont f(ersatzfamilie());
+    f.setPixelSize(zeichenhoehe(zelle));
+    return f;
+  }
+  QFont f(familie);
+  f.setPixelSize(zelle);
+  return f;
 }
 
 QFont plotschrift() {
-  QFont f(schriftfamilie());
-  f.setPixelSize(11);
+  QFont f = zellenschrift(13);
   f.setStyleStrategy(QFont::NoAntialias);
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 
-QFont steuerschrift() {
-  QFont f(schriftfamilie());
-  f.setPixelSize(13);
-  return f;
-}
+QFont steuerschrift() { return zellenschrift(16); }
 
-QFont skalierte_schrift(const QFont& entwurf, Real faktor) {
-  if (faktor == 1) return entwurf;
-  // Advance width of the sample per pixel of size, for each designed font.
-  static QHash<QString, qreal> breite_je_pixel;
-  QFont f(skalierbare_familie());
-  f.setStyleStrategy(QFont::PreferAntialias);
-  f.setHintingPreference(QFont::PreferVerticalHinting);
-  constexpr int PROBE = 100;
-  static const qreal probe_breite = [&] {
-    QFont p = f;
-    p.setPixelSize(PROBE);
-    return QFontMetricsF(p).horizontalAdvance(MUSTERTEXT) / PROBE;
-  }();
-  const QString schluessel = entwurf.key();
-  auto it = breite_je_pixel.find(schluessel);
-  if (it == breite_je_pixel.end())
-    it = breite_je_pixel.insert(schluessel, QFontMetricsF(entwurf).horizontalAdvance(MUSTERTEXT));
-  const Real groesse = faktor * static_cast<Real>(*it) / static_cast<Real>(probe_breite);
-  f.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(groesse))));
-  return f;
-}
+QFont plotschrift(Real faktor) { return faktor == 1 ? plotschrift() : skaliert(13, faktor); }
+
+QFont steuerschrift(Real faktor) { return faktor == 1 ? steuerschrift() : skaliert(16, faktor); }

@@ -1,14 +1,13 @@
 #pragma once
-#include <QProxyStyle>
-
 #include "signal/zustand.h"
+#include "ui/stil.h"
 
-// The application's style with every measure (indicators, frames, margins,
+// The program's style with every measure (indicators, frames, margins,
 // scroll-bar arrows) times the window's zoom factor, so the controls scale
 // as a whole, not only their texts.
-class Zoomstil : public QProxyStyle {
+class Zoomstil : public Programmstil {
  public:
-  explicit Zoomstil(Real faktor);
+  explicit Zoomstil(Real faktor) : faktor_(faktor) {}
 
   Real faktor() const { return faktor_; }
 
