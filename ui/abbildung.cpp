@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,8 +12,11 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "display/malerflaeche.h"
+#include "display/schrift.h"
 #include "display/zeichnen.h"
 #include "ui/befehlszeile.h"
 #include "ui/tform1.h"
@@ -120,6 +124,36 @@ std::optional<QByteArray> svg(TForm1& fenster, const Abbildung& a, const QString
   return daten;
 }
 
+// While it lives, the controls write in the scalable face, at the size the
+// surface gives the plots' texts in vector figures, and labels grow where
+// that face is wider, as the window's do at other factors. The designed face
+// is bitmap strikes only, which a PDF or SVG cannot carry as text.
+class Vektorschrift {
+ public:
+  explicit Vektorschrift(TForm1& fenster) : fenster_(fenster), alt_(fenster.font()) {
+    QFont f = steuerschrift(UEBERABTASTUNG * fenster.faktor());
+    f.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(f.pixelSize() / UEBERABTASTUNG))));
+    fenster_.setFont(f);
+    for (QLabel* l : fenster_.findChildren<QLabel*>()) {
+      const int breite = l->sizeHint().width();
+      if (breite <= l->width()) continue;
+      groessen_.emplace_back(l, l->size());
+      l->resize(breite, l->height());
+    }
+  }
+  ~Vektorschrift() {
+    fenster_.setFont(alt_);
+    for (const auto& [l, groesse] : groessen_) l->resize(groesse);
+  }
+  Vektorschrift(const Vektorschrift&) = delete;
+  Vektorschrift& operator=(const Vektorschrift&) = delete;
+
+ private:
+  TForm1& fenster_;
+  QFont alt_;
+  std::vector<std::pair<QLabel*, QSize>> groessen_;
+};
+
 // Paints the controls below eltern over what the painter holds, each drawn by
 // its own style as lines, fills and texts: parents before their children,
 // siblings bottom to top, each only where its parents show it (sichtbar, in
@@ -181,7 +215,10 @@ void abbildung_malen(QPainter& p, TForm1& fenster, const Abbildung& a) {
   p.scale(1 / static_cast<double>(UEBERABTASTUNG), 1 / static_cast<double>(UEBERABTASTUNG));
   p.drawPicture(0, 0, diagramme);
   p.restore();
-  if (!a.nur_diagramme) steuerelemente_malen(p, fenster, fenster, r, r);
+  if (!a.nur_diagramme) {
+    const Vektorschrift schrift(fenster);
+    steuerelemente_malen(p, fenster, fenster, r, r);
+  }
   p.restore();
 }
 

@@ -107,12 +107,13 @@ bool gefunden(QRgb p, const QImage& b, int x, int y) {
 }
 
 // How a rendered figure b compares with the window's picture a. Lines half
-// a pixel apart and smoothed edges count as found; texts, set in another
-// face for vectors, differ in their glyphs.
+// a pixel apart and smoothed edges count as found; texts, which vector
+// figures write in a scalable face, differ in their glyphs.
 struct Vergleich {
   // Share of the pixels not found in the other picture, a in b or b in a,
-  // whichever is larger: catches a wrong scheme, layout or fill.
-  double fern = 1;
+  // whichever is larger, in the plots and in the control column: catches a
+  // wrong scheme, layout or fill.
+  double fern_diagramme = 1, fern_steuerung = 0;
   // Of every colour that covers at least 100 pixels of a's plots, the text
   // colour aside, the smallest share of its pixels found in b: catches a
   // missing, moved or recoloured curve, line or band, however thin. (The
@@ -126,20 +127,25 @@ Vergleich vergleichen(const QImage& a, const QImage& b_ganz, QRgb schriftfarbe) 
   if (a.isNull() || b_ganz.width() < a.width() || b_ganz.height() < a.height()) return e;
   const QImage b = b_ganz.copy(a.rect());
   QHash<QRgb, std::pair<qint64, qint64>> farben;  // colour: pixels, found
-  qint64 fern_a = 0, fern_b = 0;
+  qint64 fern[2][2] = {};                         // [control column][a in b, b in a]
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y);
       const bool da = gefunden(p, b, x, y);
-      if (DIAGRAMMBEREICH.contains(x, y)) {
+      const bool diagramm = DIAGRAMMBEREICH.contains(x, y);
+      if (diagramm) {
         auto& [alle, treffer] = farben[p];
         ++alle;
         treffer += da;
       }
-      fern_a += !da;
-      fern_b += !gefunden(b.pixel(x, y), a, x, y);
+      fern[!diagramm][0] += !da;
+      fern[!diagramm][1] += !gefunden(b.pixel(x, y), a, x, y);
     }
-  e.fern = double(std::max(fern_a, fern_b)) / (double(a.width()) * a.height());
+  const QRect d = DIAGRAMMBEREICH & a.rect();
+  const double n_diagramme = double(d.width()) * d.height();
+  const double n_steuerung = double(a.width()) * a.height() - n_diagramme;
+  e.fern_diagramme = double(std::max(fern[0][0], fern[0][1])) / n_diagramme;
+  e.fern_steuerung = n_steuerung > 0 ? double(std::max(fern[1][0], fern[1][1])) / n_steuerung : 0;
   e.farbtreue = 1;
   for (auto it = farben.cbegin(); it != farben.cend(); ++it)
     if (qRgb(qRed(it.key()), qGreen(it.key()), qBlue(it.key())) != (schriftfarbe | 0xff000000u) &&
@@ -148,9 +154,12 @@ Vergleich vergleichen(const QImage& a, const QImage& b_ganz, QRgb schriftfarbe) 
   return e;
 }
 
-// "Close": at most 2.5 % of the pixels apart and every colour at least 97 %
-// in its place.
-bool nah(const Vergleich& v) { return v.fern <= 0.025 && v.farbtreue >= 0.97; }
+// "Close": at most 2.5 % of the plots' pixels and 10 % of the control
+// column's apart (their texts are a larger share of it), and every colour of
+// the plots at least 97 % in its place.
+bool nah(const Vergleich& v) {
+  return v.fern_diagramme <= 0.025 && v.fern_steuerung <= 0.10 && v.farbtreue >= 0.97;
+}
 
 class FalscheDialoge : public Dialoge {
  public:
@@ -380,8 +389,8 @@ class TstAbbildung : public QObject {
     QVERIFY(raster.width() >= png.width() && raster.height() >= png.height());
     const QRgb schrift = optionen.contains(QLatin1String("--schwarz")) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     const Vergleich v = vergleichen(png, raster, schrift);
-    qInfo("%s: %.2f %% der Pixel fern, Farbtreue %.3f", qPrintable(QFileInfo(vektor).fileName()), 100 * v.fern,
-          v.farbtreue);
+    qInfo("%s: fern %.2f %% (Diagramme), %.2f %% (Bedienelemente), Farbtreue %.3f",
+          qPrintable(QFileInfo(vektor).fileName()), 100 * v.fern_diagramme, 100 * v.fern_steuerung, v.farbtreue);
     QVERIFY(nah(v));
     for (const QString& t : texte) {
       // The words as they are; runs of blanks may shrink.
@@ -409,7 +418,7 @@ class TstAbbildung : public QObject {
       for (int x = 0; x < ohne.width(); ++x)
         if (ohne.pixel(x, y) == qRgb(199, 91, 255) && x < 780) ohne.setPixel(x, y, qRgb(255, 255, 255));
     const Vergleich v = vergleichen(a, ohne, schwarz);
-    QVERIFY(v.fern < 0.025);
+    QVERIFY(v.fern_diagramme < 0.025);
     QVERIFY(!nah(v));
   }
 
