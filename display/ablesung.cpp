@@ -53,6 +53,7 @@ enum class Panel { eingang, pam, ausgang };
 // its image next to +f_s or −f_s.
 std::string herkunft(const Zustand& z, Panel p, int j, const Linie& l) {
   const int n = z.n_komp;
+  if (n < 1) return {};  // no components before the first computation
   const int i = (j - 1) % n + 1;
   const std::string fi = "f_" + index(i);
   const std::string wert_fi = khz(z.f_komp[i]);
