@@ -13,7 +13,9 @@ QString farbzeile(Farbe c, const QString& bedeutung) {
                            .arg(c.r, 2, 16, QLatin1Char('0'))
                            .arg(c.g, 2, 16, QLatin1Char('0'))
                            .arg(c.b, 2, 16, QLatin1Char('0'));
-  return QStringLiteral("<tr><td bgcolor=\"%1\" width=\"36\">&nbsp;</td><td>%2</td><td>%3</td></tr>")
+  // The swatch has a grey border, so that a white one shows on the white page.
+  return QStringLiteral("<tr><td bgcolor=\"%1\" width=\"36\" style=\"border: 1px solid #808080\">&nbsp;</td>"
+                        "<td>%2</td><td>%3</td></tr>")
       .arg(name, bedeutung, rgb(c));
 }
 
@@ -85,7 +87,8 @@ QString hilfe_html(const Zustand& z) {
   s += farbzeile(FARBE_SPIEGEL, QStringLiteral("Spiegellinien neben &plusmn;f_s; bei einem Band die "
                                                "durchgelassenen Spiegellinien des Ausgangsspektrums"));
   s += farbzeile(z.farbe_gesperrt, QStringLiteral("gesperrte Linien bei einer Frequenz"));
-  s += farbzeile(FARBE_UNTERDRUECKT, QStringLiteral("gesperrte Linien eines Bandes"));
+  s += farbzeile(FARBE_UNTERDRUECKT, QStringLiteral("gesperrte Linien eines Bandes (auf weißem Hintergrund nur "
+                                                      "über einem Sperrbereich zu sehen)"));
   s += farbzeile(FARBE_SPERRBAND, QStringLiteral("Sperrbereiche des idealen Tiefpasses"));
   s += QStringLiteral("</table>");
 
