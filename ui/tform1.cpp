@@ -306,7 +306,7 @@ void TForm1::hilfe_zeigen() {
 bool TForm1::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   const auto* hinweis = static_cast<QHelpEvent*>(e);
-  const QPoint p = entwurfspunkt(hinweis->pos());
+  const QPoint p = designpunkt(hinweis->pos());
   const std::string text = ablesung(z_, p.x(), p.y());
   if (text.empty())
     QToolTip::hideText();

@@ -53,8 +53,8 @@ class TForm1 : public QWidget {
   const Zustand& zustand() const { return z_; }
   // How often the plots were redrawn since the window was made.
   int anzahl_zeichnen() const { return anzahl_zeichnen_; }
-  // Where a point of the window lies on the designed 1016 × 706 client area.
-  QPoint entwurfspunkt(QPoint p) const { return p; }
+  // The designed point (client pixels at factor 1) under a point of the window.
+  QPoint designpunkt(QPoint fensterpunkt) const { return fensterpunkt; }
   // Opens the help window, or brings it to the front.
   void hilfe_zeigen();
   Hilfefenster* hilfefenster() const { return hilfe_; }
