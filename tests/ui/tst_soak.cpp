@@ -564,7 +564,8 @@ QString Soak::hinweis_oder_hilfe() {
     const QPoint p(zahl(0, 779), zahl(0, 705));
     QHelpEvent e(QEvent::ToolTip, p, f.mapToGlobal(p));
     QApplication::sendEvent(&f, &e);
-    const QString erwartet = QString::fromStdString(ablesung(vergleich_->zustand, p.x(), p.y()));
+    const QPoint d = f.designpunkt(p);
+    const QString erwartet = QString::fromStdString(ablesung(vergleich_->zustand, d.x(), d.y()));
     if (!erwartet.isEmpty() && (!QToolTip::isVisible() || QToolTip::text() != erwartet))
       aktionsfehler_ = QStringLiteral("Hinweis »%1« statt »%2«").arg(QToolTip::text(), erwartet);
     return QStringLiteral("Zeiger ruht auf (%1, %2)").arg(p.x()).arg(p.y());
