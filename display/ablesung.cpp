@@ -32,7 +32,7 @@ std::string zahl(Real v, int stellen, int mindestens = 0) {
 
 std::string khz(Real f_hz) { return zahl(f_hz / 1000, 3) + " kHz"; }
 std::string wert(Real u) { return zahl(u, 4, 4); }
-std::string index(int n) { return std::to_string(n); }
+std::string nummer(int n) { return std::to_string(n); }
 
 // ---- Spectrum panels ----
 
@@ -55,7 +55,7 @@ std::string herkunft(const Zustand& z, Panel p, int j, const Linie& l) {
   const int n = z.n_komp;
   if (n < 1) return {};  // no components before the first computation
   const int i = (j - 1) % n + 1;
-  const std::string fi = "f_" + index(i);
+  const std::string fi = "f_" + nummer(i);
   const std::string wert_fi = khz(z.f_komp[i]);
   // spektrum_ein: one cosine −f, +f; a band +f_1 … +f_10, −f_1 … −f_10.
   // spektrum_pam: blocks of n lines: +baseband, image at f_s − f, −baseband,
@@ -64,15 +64,15 @@ std::string herkunft(const Zustand& z, Panel p, int j, const Linie& l) {
   const std::string fs = zahl(z.f_s / 1000, 3), fk = zahl(z.f_komp[i] / 1000, 3);
   switch (block) {
     case 0:
-      return "Basisbandlinie der Komponente " + index(i) + " (" + fi + " = " + wert_fi + ")";
+      return "Basisbandlinie der Komponente " + nummer(i) + " (" + fi + " = " + wert_fi + ")";
     case 2:
-      return "Basisbandlinie der Komponente " + index(i) + " bei " + MINUS + fi + " (" + fi + " = " +
+      return "Basisbandlinie der Komponente " + nummer(i) + " bei " + MINUS + fi + " (" + fi + " = " +
              wert_fi + ")";
     case 1:
-      return "Spiegellinie der Komponente " + index(i) + " neben +f_s: f_s " + MINUS + " " + fi + " = " +
+      return "Spiegellinie der Komponente " + nummer(i) + " neben +f_s: f_s " + MINUS + " " + fi + " = " +
              fs + " " + MINUS + " " + fk + " = " + khz(l.f);
     default:
-      return "Spiegellinie der Komponente " + index(i) + " neben " + MINUS + "f_s: " + fi + " " + MINUS +
+      return "Spiegellinie der Komponente " + nummer(i) + " neben " + MINUS + "f_s: " + fi + " " + MINUS +
              " f_s = " + fk + " " + MINUS + " " + fs + " = " + khz(l.f);
   }
 }
@@ -154,7 +154,7 @@ std::string spektrumablesung(const Zustand& z, Panel p, int x, int y) {
 std::string zeitablesung(const Zustand& z, int zeile, int i, int x) {
   const char* titel[3] = {"u zeitkontinuierlich (t)", "u zeitdiskret [k]", "u rekonstruiert (t)"};
   const Real t = i * z.dt;
-  std::string s = std::string(titel[zeile]) + ", Gitterpunkt " + index(i) + "\nt = " + zahl(t * 1e6L, 3) +
+  std::string s = std::string(titel[zeile]) + ", Gitterpunkt " + nummer(i) + "\nt = " + zahl(t * 1e6L, 3) +
                   " \u00b5s = " + zahl(t / z.T_s, 3) + " T_s";
   if (zeile == 0) return s + "\nu = " + wert(z.u_kont[i]);
   if (zeile == 2) return s + "\nu = " + wert(z.u_rekon[i]);
@@ -163,7 +163,7 @@ std::string zeitablesung(const Zustand& z, int zeile, int i, int x) {
   for (int k = 0; k <= z.n_abtast; ++k) {
     const int xk = abtast_x(z, k);
     if (x < xk + stift_von(3) || x > xk + stift_von(3) + 2) continue;
-    s += "\nImpuls k = " + index(k) + " bei t = " + zahl(k * z.T_s * 1e6L, 3) + " \u00b5s: u[" + index(k) +
+    s += "\nImpuls k = " + nummer(k) + " bei t = " + zahl(k * z.T_s * 1e6L, 3) + " \u00b5s: u[" + nummer(k) +
          "] = " + wert(z.u_abtast[k]);
   }
   return s;
