@@ -6,6 +6,7 @@
 
 #include "signal/komponenten.h"
 #include "ui/kommandozeile.h"
+#include "ui/programm.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
   }
   Zufallsgenerator zufall = zufallsgenerator_aus_uhr();
   QApplication app(argc, argv);
+  programm_benennen();
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
