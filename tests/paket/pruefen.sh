@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks one file of the installation with the tool its readers use.
 # Usage: pruefen.sh desktop|metainfo|handbuch PAKETORDNER PROGRAMM
+#        pruefen.sh installation BUILDORDNER
 # Exit 77 (skipped) when the tool is not installed.
 set -uo pipefail
-art=$1 paket=$2 programm=$3
+art=$1 paket=$2 programm=${3:-}
 id=de.mustrolan.Mustrolan
 
 brauche() { command -v "$1" >/dev/null || { echo "$1 fehlt, übersprungen"; exit 77; }; }
@@ -32,6 +33,22 @@ case $art in
     for option in $("$programm" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
       grep -qF -- "$option" <<<"$seite" || { echo "Handbuchseite ohne $option"; fehlt=1; }
     done
+    exit $fehlt
+    ;;
+  installation)
+    # Installed where the desktop looks: menus, software centres, icon
+    # themes and man find each file under its id in its standard place.
+    ziel=$(mktemp -d); trap 'rm -rf "$ziel"' EXIT
+    cmake --install "$paket" --prefix "$ziel" >/dev/null || exit 1
+    fehlt=0
+    for datei in bin/mustrolan share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+                 share/icons/hicolor/scalable/apps/$id.svg share/man/man1/mustrolan.1.gz \
+                 share/doc/mustrolan/copyright share/doc/mustrolan/changelog.gz \
+                 share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
+      [ -s "$ziel/$datei" ] || { echo "nicht installiert: $datei"; fehlt=1; }
+    done
+    # The manual page is a compressed copy of the one in the sources.
+    cmp <(gzip -dc "$ziel/share/man/man1/mustrolan.1.gz") "$(dirname "$0")/../../paket/mustrolan.1" || fehlt=1
     exit $fehlt
     ;;
   *) echo "unbekannte Prüfung $art"; exit 2 ;;
