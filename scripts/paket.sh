@@ -15,6 +15,12 @@ cmake -S . -B build-paket -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PR
       -DCMAKE_CXX_FLAGS="$haerten" -DCMAKE_EXE_LINKER_FLAGS="$binden" \
       -DMUSTROLAN_TESTS=OFF -DMUSTROLAN_BENCH=OFF >/dev/null
 cmake --build build-paket >&2
+# Without the derived fonts the package would draw in the stand-in face.
+for n in 13 16 20; do
+  [ -s build-paket/schriften/ms_sans_serif_$n.ttf ] || {
+    echo "paket.sh: build-paket/schriften/ms_sans_serif_$n.ttf fehlt (fonts-wine, python3-fonttools?)" >&2
+    exit 1; }
+done
 rm -f build-paket/mustrolan_*.deb
 (cd build-paket && cpack -G DEB) >&2
 deb=$(realpath build-paket/mustrolan_*.deb)
