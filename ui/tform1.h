@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class Dialoge;
+class Hilfefenster;
 class Zoomstil;
 
 // Where the window's outer top left corner goes on a screen of the given size:
@@ -73,6 +74,9 @@ class TForm1 : public QWidget {
   const Zustand& zustand() const { return z_; }
   // How often the plots were redrawn since the window was made.
   int anzahl_zeichnen() const { return anzahl_zeichnen_; }
+  // Opens the help window, or brings it to the front.
+  void hilfe_zeigen();
+  Hilfefenster* hilfefenster() const { return hilfe_; }
   // Replaces the message dialogs (tests answer them).
   void dialoge_setzen(Dialoge* dialoge) { dialoge_ = dialoge; }
 
@@ -103,6 +107,7 @@ class TForm1 : public QWidget {
   QPushButton* Bende;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -129,5 +134,6 @@ class TForm1 : public QWidget {
   Zoomstil* zoomstil_ = nullptr;  // the controls' style at factors other than 1
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
+  Hilfefenster* hilfe_ = nullptr;
   int anzahl_zeichnen_ = 0;
 };
