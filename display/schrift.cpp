@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <cmath>
 
@@ -66,20 +67,25 @@ QFont skaliert(int zelle, Real faktor) {
   const Real soll = zelle * faktor;
   for (int strike : {13, 16, 20})
     if (std::fabs(soll - strike) <= 0.5L && entwurfsschrift_da(strike)) return zellenschrift(strike);
+  // Widths measured on an image, whatever the screen's scale factor.
+  static QImage geraet(1, 1, QImage::Format_RGB32);
   static QHash<int, qreal> breite_je_zelle;  // advance width of the sample in each designed font
   auto it = breite_je_zelle.find(zelle);
   if (it == breite_je_zelle.end())
-    it = breite_je_zelle.insert(zelle, QFontMetricsF(zellenschrift(zelle)).horizontalAdvance(MUSTERTEXT));
+    it = breite_je_zelle.insert(zelle, QFontMetricsF(zellenschrift(zelle), &geraet).horizontalAdvance(MUSTERTEXT));
   constexpr int PROBE = 100;
   QFont f(skalierbare_familie());
   static const qreal probe_breite = [&] {
     QFont p = f;
     p.setPixelSize(PROBE);
-    return QFontMetricsF(p).horizontalAdvance(MUSTERTEXT);
+    return QFontMetricsF(p, &geraet).horizontalAdvance(MUSTERTEXT);
   }();
   const Real groesse = faktor * static_cast<Real>(*it) * PROBE / static_cast<Real>(probe_breite);
   f.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(groesse))));
   f.setStyleStrategy(QFont::PreferAntialias);
+  // Hinting chosen here, not left to the platform, which drops it on a
+  // screen with a scale factor: the same picture on every screen.
+  f.setHintingPreference(QFont::PreferVerticalHinting);
   return f;
 }
 

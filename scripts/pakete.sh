@@ -14,6 +14,8 @@ PAKETE=(
   xvfb xauth                         # the screen-capture test on a real X server
   locales                            # a German locale for the decimal-point test
   poppler-utils                      # the tests read PDF figures (pdftoppm, pdftotext, pdfinfo)
+  librsvg2-bin                       # the program icon in every size, from its SVG
+  desktop-file-utils appstream man-db  # checks of menu entry, metadata and manual page
 )
 
 pakete_sicherstellen() {

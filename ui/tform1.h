@@ -23,6 +23,7 @@ class QRadioButton;
 class QScrollBar;
 class Dialoge;
 struct Speicherwahl;
+class Hilfefenster;
 class Zoomstil;
 
 // Where the window's outer top left corner goes on a screen of the given size:
@@ -82,6 +83,9 @@ class TForm1 : public QWidget {
   const Zustand& zustand() const { return z_; }
   // How often the plots were redrawn since the window was made.
   int anzahl_zeichnen() const { return anzahl_zeichnen_; }
+  // Opens the help window, or brings it to the front.
+  void hilfe_zeigen();
+  Hilfefenster* hilfefenster() const { return hilfe_; }
   // Replaces the message dialogs (tests answer them).
   void dialoge_setzen(Dialoge* dialoge) { dialoge_ = dialoge; }
   // Replaces the save dialog of Ctrl+S (tests answer it).
@@ -116,6 +120,7 @@ class TForm1 : public QWidget {
   QPushButton* Bende;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -142,5 +147,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
   std::function<std::optional<Speicherwahl>()> speicherort_;
+  Hilfefenster* hilfe_ = nullptr;
   int anzahl_zeichnen_ = 0;
 };

@@ -160,7 +160,7 @@ class Plotschrift : public ::testing::TestWithParam<Textfall> {};
 TEST_P(Plotschrift, TextIsTheStrikesGlyphsAtTheCellCorner) {
   ASSERT_TRUE(entwurfsschrift_da(13)) << "no derived MS Sans Serif (fonts-wine, python3-fonttools)";
   const Textfall& fall = GetParam();
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   fl.pinselstil = Zeichenflaeche::Pinselstil::voll;
   fl.pinselfarbe = fl.stiftfarbe = WEISS;
   fl.Rectangle(0, 0, 100, 40);

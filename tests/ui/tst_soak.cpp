@@ -19,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include <optional>
 #include <random>
 
+#include "display/ablesung.h"
 #include "display/malerflaeche.h"
 #include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
@@ -37,6 +39,7 @@
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
 #include "tests/ui/grosser_schirm.h"
+#include "ui/hilfe.h"
 #include "tests/ui/rollbalken.h"
 #include "ui/tform1.h"
 #include "ui/zoom.h"
@@ -175,6 +178,7 @@ class Soak {
   QString knopf_klick(QPushButton* k);
   QString fokus_per_maus();
   QString zoom_aktion();
+  QString hinweis_oder_hilfe();
   void rad(QWidget* w, QPoint pos, int schritte);
 
   // Checks after every action; returns an error text or nothing.
@@ -282,7 +286,7 @@ void Soak::laufen() {
 
 QString Soak::aktion() {
   TForm1& f = fenster_;
-  switch (zahl(0, 14)) {
+  switch (zahl(0, 15)) {
     case 0:
     case 1:
     case 2:
@@ -314,6 +318,8 @@ QString Soak::aktion() {
       return taste_aktion();
     case 13:
       return fokus_per_maus();
+    case 14:
+      return hinweis_oder_hilfe();
     default:
       return zoom_aktion();
   }
@@ -579,6 +585,33 @@ QString Soak::fokus_per_maus() {
   QTest::mouseMove(ziel, daneben);
   QTest::mouseRelease(ziel, Qt::LeftButton, {}, daneben);
   return QStringLiteral("Maus gedrückt auf %1, losgelassen daneben").arg(name_von(ziel));
+}
+
+// Rests the pointer on the plots, where the readout of the settings shown
+// must appear; or presses F1, which opens the help, and maybe closes it by Esc.
+QString Soak::hinweis_oder_hilfe() {
+  TForm1& f = fenster_;
+  if (chance(70)) {
+    const QPoint p(zahl(0, 779), zahl(0, 705));
+    QHelpEvent e(QEvent::ToolTip, p, f.mapToGlobal(p));
+    QApplication::sendEvent(&f, &e);
+    const QPoint d = f.designpunkt(p);
+    const QString erwartet = QString::fromStdString(ablesung(vergleich_->zustand, d.x(), d.y()));
+    if (!erwartet.isEmpty() && (!QToolTip::isVisible() || QToolTip::text() != erwartet))
+      aktionsfehler_ = QStringLiteral("Hinweis »%1« statt »%2«").arg(QToolTip::text(), erwartet);
+    return QStringLiteral("Zeiger ruht auf (%1, %2)").arg(p.x()).arg(p.y());
+  }
+  QWidget* ziel = tastaturziel() ? tastaturziel() : &f;
+  QTest::keyClick(ziel, Qt::Key_F1);
+  Hilfefenster* h = f.hilfefenster();
+  if (!h || !h->isVisible() || !h->windowTitle().contains(QStringLiteral("Hilfe")))
+    aktionsfehler_ = QStringLiteral("F1 hat die Hilfe nicht geöffnet");
+  else if (chance(50)) {
+    QTest::keyClick(h, Qt::Key_Escape);
+    if (h->isVisible()) aktionsfehler_ = QStringLiteral("Esc hat die Hilfe nicht geschlossen");
+    return QStringLiteral("F1 an %1, Esc in der Hilfe").arg(name_von(ziel));
+  }
+  return QStringLiteral("F1 an %1").arg(name_von(ziel));
 }
 
 QString Soak::pruefen() {
