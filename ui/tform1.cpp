@@ -260,14 +260,37 @@ void TForm1::B_phiClick() {
 
 void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
 
+namespace {
+
+// What of the window a new picture can change: all of it but the controls
+// that fill their whole rectangle themselves, which the picture never shows
+// through. Controls that let the window show through (the buttons' corners)
+// are repainted with it.
+QRegion durch_bild_sichtbar(const QWidget& fenster) {
+  QRegion r(fenster.rect());
+  for (QObject* o : fenster.children()) {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (w && !w->isWindow() && w->isVisible() && w->autoFillBackground()) r -= w->geometry();
+  }
+  return r;
+}
+
+}  // namespace
+
 // Recomputes and paints into the surface, then puts the picture on screen at
-// once, so every scroll-bar step during a drag shows.
+// once, so every scroll-bar step during a drag shows. The controls that cover
+// their own rectangle are left alone: only the picture changed. A new window
+// colour repaints everything.
 void TForm1::zeichnen() {
   ::zeichnen(z_, flaeche_);
   ++anzahl_zeichnen_;
   const QColor fenster = qfarbe(flaeche_.fensterfarbe);
-  if (palette().color(QPalette::Window) != fenster) hintergrund(this, fenster);
-  repaint();
+  if (palette().color(QPalette::Window) != fenster) {
+    hintergrund(this, fenster);
+    repaint();
+    return;
+  }
+  repaint(durch_bild_sichtbar(*this));
 }
 
 // The radio group is one Tab stop: Tab and Backtab land on its selected item,
