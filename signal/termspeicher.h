@@ -23,7 +23,8 @@ Real term(Real A, Real f, Real phi, Real schritt, int n);
 class Termspeicher {
  public:
   Termspeicher() = default;
-  // A copy starts empty: the reuse is no part of a state's value.
+  // The reuse is no part of a state's value: a copy starts empty, an
+  // assignment keeps the tables it has (each holds only what its key gives).
   Termspeicher(const Termspeicher&) {}
   Termspeicher& operator=(const Termspeicher&) { return *this; }
   friend bool operator==(const Termspeicher&, const Termspeicher&) { return true; }
@@ -48,7 +49,9 @@ class Termspeicher {
   // Term values computed since the speicher was made (for tests and benchmarks).
   std::uint64_t berechnete_werte() const { return berechnet_; }
 
-  static constexpr std::size_t KAPAZITAET = 256;  // tables of at most 251 values
+  // Tables of at most 251 values, about 2 MB: enough for a drag of the input
+  // frequency over its whole range in the costliest settings and back.
+  static constexpr std::size_t KAPAZITAET = 512;
 
  private:
   using Schluessel = std::array<unsigned char, 40>;  // the 10 value bytes of each input
