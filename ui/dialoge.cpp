@@ -2,16 +2,34 @@
 
 #include <QMessageBox>
 
+namespace {
+
+// A message box that shows its text with exactly the given line breaks and
+// blanks: every line is set in one piece (a message box would otherwise wrap
+// a long line at its own width), and the box grows to the longest line.
+QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, const QString& text,
+                                   QMessageBox::StandardButtons knoepfe) {
+  QMessageBox box(art, QString(), QString(), knoepfe, fenster);
+  box.setTextFormat(Qt::RichText);
+  // Each break as <br>: a trailing line break in the text would otherwise be
+  // dropped.
+  box.setText(QStringLiteral("<p style=\"white-space:pre\">") +
+              text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+              QStringLiteral("</p>"));
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
 bool QtDialoge::frage(const QString& text) {
-  return QMessageBox::question(fenster_, QString(), text, QMessageBox::Yes | QMessageBox::No) !=
+  return zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) !=
          QMessageBox::No;
 }
 
 void QtDialoge::warnung(const QString& text) {
-  QMessageBox::warning(fenster_, QString(), text, QMessageBox::Ok);
+  zeigen(fenster_, QMessageBox::Warning, text, QMessageBox::Ok);
 }
 
 void QtDialoge::meldung(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Ok, fenster_);
-  box.exec();
+  zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Ok);
 }
