@@ -18,7 +18,7 @@ import subprocess
 import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-BENCHMARKS = "BM_zeichnen_worst|BM_drag_fsperr|BM_drag_fein|BM_window_step$|BM_window_step_kalt"
+BENCHMARKS = "BM_zeichnen_worst|BM_drag_fsperr|BM_drag_fein|BM_window_step/|BM_window_step_kalt"
 
 
 def unsere(build, wiederholungen):
@@ -31,7 +31,7 @@ def unsere(build, wiederholungen):
     werte = {}
     einheit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
     for b in json.loads(aus)["benchmarks"]:
-        name, statistik = b["run_name"], b.get("aggregate_name")
+        name, statistik = b["run_name"].split("/")[0], b.get("aggregate_name")
         if statistik not in ("median", "min"):
             continue
         if "pro_schritt" in b:  # seconds per step
