@@ -2,7 +2,8 @@
 // redraw at start-up settings and in the costliest case, each from nothing
 // (no term reused from an earlier iteration); drags of the cutoff and of the
 // input frequency over their ranges, step by step as the scroll bar sends
-// them; and one scroll-bar step in the window until the new picture is shown.
+// them; one scroll-bar step in the window until the new picture is shown; and
+// the readout under a resting pointer.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "display/ablesung.h"
 #include "display/zeichenflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
@@ -108,6 +110,20 @@ void BM_drag_fein(benchmark::State& state) {
   ziehen_messen(state, f_ein_setzen, FEIN_POS_MIN, FEIN_POS_MAX);
 }
 
+// The readout of a resting pointer, worst case: across the output spectrum of
+// the 40-line band, one row with lines, stop bands and background.
+// pro_punkt is the time of one readout.
+void BM_ablesung(benchmark::State& state) {
+  Zustand z = worst_zustand();
+  f_sperr_setzen(z, 50);
+  berechnen(z);
+  constexpr int VON = 300, BIS = 770, Y = 600;
+  for (auto _ : state)
+    for (int x = VON; x <= BIS; ++x) benchmark::DoNotOptimize(ablesung(z, x, Y));
+  state.counters["pro_punkt"] = benchmark::Counter(
+      BIS - VON + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Counts the paint events the window receives.
 class Malzaehler : public QObject {
  public:
@@ -182,6 +198,7 @@ BENCHMARK(BM_zeichnen_start)->Unit(benchmark::kMicrosecond)->UseRealTime()->Comp
 BENCHMARK(BM_zeichnen_worst)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_drag_fsperr)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_drag_fein)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_ablesung)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step_start)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step_kalt)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
