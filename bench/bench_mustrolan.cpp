@@ -20,8 +20,10 @@
 namespace {
 
 // The costliest redraw: a rectangular band up to 80 kHz over 120 sampling
-// periods with the cutoff above every baseband line, so 251 · 10 + 121 · 10 +
-// 251 · 20 = 8740 cosines, with random phases from a fixed seed.
+// periods with the cutoff above every baseband line. The reconstruction sums
+// only the lines below the cutoff: 18 of the 20, since the images at 84 and
+// 92 kHz lie above 80.5 kHz. So 251 · 10 + 121 · 10 + 251 · 18 = 8238
+// cosines, with random phases from a fixed seed.
 constexpr int WORST_FEIN_POSITION = 16;    // 80 kHz
 constexpr int WORST_TMAX_INDEX = 7;        // 120 Ts
 constexpr int WORST_FSPERR_POSITION = 80;  // 80.5 kHz
