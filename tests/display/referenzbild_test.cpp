@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <string>
 #include <vector>
@@ -105,11 +106,15 @@ TEST_P(Referenzbild, SurfaceEqualsTheReviewedPicture) {
         differenz.setPixel(x, y, qRgb(191 + qRed(s) / 4, 191 + qGreen(s) / 4, 191 + qBlue(s) / 4));
       }
     }
-  if (abweichend == 0) return;
-  QDir().mkpath(QLatin1String(AUSGABE));
   const QString ist_datei = QStringLiteral("%1/%2.ist.png").arg(QLatin1String(AUSGABE), QLatin1String(r.name));
   const QString diff_datei =
       QStringLiteral("%1/%2.differenz.png").arg(QLatin1String(AUSGABE), QLatin1String(r.name));
+  if (abweichend == 0) {  // pictures of an earlier failure would only mislead
+    QFile::remove(ist_datei);
+    QFile::remove(diff_datei);
+    return;
+  }
+  QDir().mkpath(QLatin1String(AUSGABE));
   ist.save(ist_datei, "PNG");
   differenz.save(diff_datei, "PNG");
   ADD_FAILURE() << abweichend << " Pixel weichen ab, das erste bei (" << erstes_x << ", " << erstes_y
