@@ -22,7 +22,7 @@ namespace {
 using R = long double;
 
 // ---------------------------------------------------------------------------
-// The placement rules, as the program's documentation states them.
+// The placement rules, written out.
 
 constexpr R PI_L = 3.14159265358979323846264338327950288L;
 
