@@ -1,9 +1,9 @@
 // The benchmarks need a QApplication (fonts, widgets) on the offscreen platform.
 #include <QApplication>
-#include <QStyleFactory>
 #include <benchmark/benchmark.h>
-#include <clocale>
 #include <cstdio>
+
+#include "ui/anwendung.h"
 
 namespace {
 // The offscreen platform's notes (it cannot raise a window, …) would break up
@@ -17,8 +17,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(nur_fehler);
   QApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  anwendung_einrichten(app);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,12 +1,25 @@
 #pragma once
 #include <QFont>
 
-// The program's typeface: Liberation Sans, loaded from its file so that every
-// machine set up by the README draws the same glyphs. Needs a QGuiApplication.
-QString schriftfamilie();
+// The program's typeface is "MS Sans Serif", drawn from one-strike bitmap
+// copies of Wine's free face that the build derives (ms_sans_serif_13.ttf …).
+// They are looked for in <program folder>/../share/mustrolan/schriften (an
+// installed program) and then in the build folder. Where none is found, the
+// program uses Liberation Sans at the same character height. Each function
+// needs a QGuiApplication.
 
-// The plot font: 11 pixels, regular, without antialiasing.
+// The face whose character cell is zelle pixels high: the strike of that
+// height (13, 16 or 20) if it was found, else the stand-in face.
+QFont zellenschrift(int zelle);
+
+// Whether the strike of that cell height was found: texts then have exactly
+// their designed widths.
+bool entwurfsschrift_da(int zelle);
+
+// The plot font: 8 points, a 13-pixel cell (character height 11), regular,
+// without antialiasing.
 QFont plotschrift();
 
-// The font of the controls' texts: 13 pixels, regular.
+// The font of the controls' texts: 10 points, a 16-pixel cell (character
+// height 13), regular.
 QFont steuerschrift();

@@ -5,7 +5,9 @@
 PAKETE=(
   g++ cmake ninja-build pkg-config   # compiler and build
   qt6-base-dev qt6-qpa-plugins       # Qt 6 widgets, offscreen and X11 platforms
-  fonts-liberation2                  # Liberation Sans, the stand-in for the plot font
+  fonts-wine python3-fonttools       # "MS Sans Serif", from which the build derives the fonts
+  fonts-liberation2                  # Liberation Sans, the stand-in should that face be missing
+  qt6-translations-l10n              # Qt's own texts (dialog buttons, --help) in German
   libgtest-dev                       # unit tests
   libbenchmark-dev                   # benchmarks
   xvfb xauth                         # the screen-capture test on a real X server

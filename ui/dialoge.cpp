@@ -4,26 +4,35 @@
 
 namespace {
 
-// Shows the box modally; notes where it stood before it goes.
-int zeigen(QMessageBox& box, QRect& ort) {
+// A message box that shows its text with exactly the given line breaks and
+// blanks: every line is set in one piece (a message box would otherwise wrap
+// a long line at its own width), and the box grows to the longest line.
+// Notes where the box stood before it goes.
+QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, const QString& text,
+                                   QMessageBox::StandardButtons knoepfe, QRect& ort) {
+  QMessageBox box(art, QString(), QString(), knoepfe, fenster);
+  box.setTextFormat(Qt::RichText);
+  // Each break as <br>: a trailing line break in the text would otherwise be
+  // dropped.
+  box.setText(QStringLiteral("<p style=\"white-space:pre\">") +
+              text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+              QStringLiteral("</p>"));
   const int antwort = box.exec();
   ort = box.frameGeometry();
-  return antwort;
+  return static_cast<QMessageBox::StandardButton>(antwort);
 }
 
 }  // namespace
 
 bool QtDialoge::frage(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, fenster_);
-  return zeigen(box, letzter_ort_) != QMessageBox::No;
+  return zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, letzter_ort_) !=
+         QMessageBox::No;
 }
 
 void QtDialoge::warnung(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, fenster_);
-  zeigen(box, letzter_ort_);
+  zeigen(fenster_, QMessageBox::Warning, text, QMessageBox::Ok, letzter_ort_);
 }
 
 void QtDialoge::meldung(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Ok, fenster_);
-  zeigen(box, letzter_ort_);
+  zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Ok, letzter_ort_);
 }

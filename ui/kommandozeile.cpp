@@ -47,9 +47,11 @@ std::optional<QString> f_ein_lesen(const QString& w, Einstellungen& e) {
 
 std::optional<QString> f_sperr_lesen(const QString& w, Einstellungen& e) {
   QRegularExpressionMatch m;
-  const int ganz = passt(w, "([0-9]{1,2})\\.50?", &m) ? m.captured(1).toInt() : -1;
+  // The decimal point or the German decimal comma.
+  const int ganz = passt(w, "([0-9]{1,2})[.,]50?", &m) ? m.captured(1).toInt() : -1;
   if (ganz < 1 || ganz > 80)
-    return QStringLiteral("--f-sperr: »%1« ist nicht erlaubt; erlaubt sind 1.5, 2.5 … 80.5 (kHz)").arg(w);
+    return QStringLiteral("--f-sperr: »%1« ist nicht erlaubt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), "
+                          "auch mit Komma").arg(w);
   e.fsperr_position = ganz;
   return std::nullopt;
 }
@@ -200,7 +202,7 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                  QStringLiteral("(max.) Signalfrequenz: 5, 10 … 80 kHz."),
                                  QStringLiteral("KHZ"));
   const QCommandLineOption f_sperr(QStringLiteral("f-sperr"),
-                                   QStringLiteral("Sperr-Grenzfrequenz: 1.5, 2.5 … 80.5 kHz."),
+                                   QStringLiteral("Sperr-Grenzfrequenz: 1.5, 2.5 … 80.5 kHz (auch mit Komma: 50,5)."),
                                    QStringLiteral("KHZ"));
   const QCommandLineOption t_max(QStringLiteral("t-max"),
                                  QStringLiteral("Zeitbereich: 5, 10, 20, 40, 60, 80, 100 oder 120 Ts."),

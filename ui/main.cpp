@@ -1,33 +1,77 @@
 // mustrolan: sampling and reconstruction of periodic signals, for teaching.
 #include <QApplication>
-#include <QStyleFactory>
-#include <clocale>
+#include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 #include "signal/komponenten.h"
+#include "ui/anwendung.h"
 #include "ui/kommandozeile.h"
 #include "ui/tform1.h"
 
 namespace {
+
 // Without a window, the platform's notes would only clutter the one line an
 // error gets; only real failures are reported.
 void nur_fehler(QtMsgType art, const QMessageLogContext&, const QString& text) {
   if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "mustrolan: %s\n", qPrintable(text));
 }
+
+const char* const OHNE_BILDSCHIRM =
+    "Ohne Bildschirm schreibt das Programm sein Bild mit --bild DATEI und die berechneten Werte "
+    "mit --daten DATEI (siehe --help).";
+
+QString umgebung(const char* name) { return qEnvironmentVariable(name); }
+
+// Whether there is a screen to open a window on: a display named in the
+// environment, or a platform the user chose.
+bool bildschirm_angegeben() {
+  return !umgebung("DISPLAY").isEmpty() || !umgebung("WAYLAND_DISPLAY").isEmpty() ||
+         !umgebung("QT_QPA_PLATFORM").isEmpty();
+}
+
+// While the window platform starts, its notes are held back; should it fail,
+// one German line replaces Qt's English abort, and the program ends with 2.
+QStringList& zurueckgehalten() {
+  static QStringList notizen;
+  return notizen;
+}
+void beim_start(QtMsgType art, const QMessageLogContext&, const QString& text) {
+  if (art != QtFatalMsg) {
+    zurueckgehalten() << text;
+    return;
+  }
+  QString ort = umgebung("WAYLAND_DISPLAY").isEmpty() ? umgebung("DISPLAY") : umgebung("WAYLAND_DISPLAY");
+  if (ort.isEmpty()) ort = umgebung("QT_QPA_PLATFORM");
+  std::fprintf(stderr, "mustrolan: der Bildschirm »%s« lässt sich nicht öffnen. %s\n", qPrintable(ort),
+               OHNE_BILDSCHIRM);
+  std::_Exit(2);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // With arguments the program works without a window on screen.
-  if (argc > 1) {
+  const bool ohne_fenster = argc > 1;
+  if (ohne_fenster) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nur_fehler);
+  } else if (!bildschirm_angegeben()) {
+    std::fprintf(stderr, "mustrolan: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt). %s\n",
+                 OHNE_BILDSCHIRM);
+    return 2;
+  } else {
+    qInstallMessageHandler(beim_start);
   }
   Zufallsgenerator zufall = zufallsgenerator_aus_uhr();
   QApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  if (!ohne_fenster) {
+    qInstallMessageHandler(nullptr);
+    for (const QString& notiz : zurueckgehalten()) std::fprintf(stderr, "%s\n", qPrintable(notiz));
+  }
+  anwendung_einrichten(app);
 
-  if (argc > 1) {
+  if (ohne_fenster) {
     QString fehler;
     const auto aufruf = kommandozeile_lesen(QApplication::arguments(), fehler);
     if (!aufruf) {

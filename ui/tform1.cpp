@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -43,12 +44,20 @@ QFrame* panel(QWidget* eltern, int x, int y, int b, int h, bool erhaben) {
   return p;
 }
 
-// Labels grow to their text, so the stand-in font never cuts one off.
+// A label keeps its designed rectangle, which the designed face fills
+// exactly; only the wider stand-in face makes it grow, so no text is cut off.
 QLabel* label(QWidget* eltern, int x, int y, int b, int h, const QString& text) {
   auto* l = new QLabel(text, eltern);
   l->setGeometry(x, y, b, h);
-  l->resize(std::max(b, l->sizeHint().width()), h);
+  if (!entwurfsschrift_da(16)) l->resize(std::max(b, l->sizeHint().width()), h);
   return l;
+}
+
+// A value label takes the width of its text and keeps its height, so its
+// text stays on the baseline of the label around it.
+void wert_setzen(QLabel* l, const QString& text) {
+  l->setText(text);
+  l->resize(l->sizeHint().width(), l->height());
 }
 
 QScrollBar* rollbalken(QWidget* eltern, int x, int y, int b, int h, int min, int max, int pos) {
@@ -100,7 +109,10 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   setObjectName(QStringLiteral("Form1"));
   setFont(steuerschrift());
   setFixedSize(Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE);
-  setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
+  // The picture covers every pixel, so the window needs no background colour
+  // of its own: its palette stays as it is, since the controls inherit it and
+  // a colour scheme switch must leave them as they are.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   flaeche_.schriftfarbe = [] {
     const QColor c = QGuiApplication::palette().color(QPalette::WindowText);
     return Farbe{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
@@ -150,6 +162,7 @@ void TForm1::steuerelemente_anlegen() {
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setTabChangesFocus(true);  // Tab moves on to the next control, as everywhere else
 
   // Reconstruction filter.
   Panel3 = panel(this, 780, 484, 234, 117, true);
@@ -175,6 +188,7 @@ void TForm1::steuerelemente_anlegen() {
                      static_cast<QWidget*>(Panel5), static_cast<QWidget*>(RG_ein)})
     w->setFocusPolicy(Qt::NoFocus);
 
+  for (QPushButton* k : {B_phi, B_hintergrund, Bdruck, Bende}) k->installEventFilter(this);
   connect(Bende, &QPushButton::clicked, this, &TForm1::BendeClick);
   connect(B_hintergrund, &QPushButton::clicked, this, &TForm1::invertieren_click);
   connect(Bdruck, &QPushButton::clicked, this, &TForm1::BdruckClick);
@@ -196,12 +210,10 @@ void TForm1::Form_create() {
 
   setWindowTitle(QStringLiteral("  PROGRAMM  MUSTROLAN [ PERIODISCHE SIGNALE ]") +
                  QStringLiteral("   ") + QStringLiteral("Version 06.01  Stand 06.09.15"));
-  hintergrund(this, qfarbe(z_.farbe_hintergrund));
 
   SB_fein->setValue(static_cast<int>(std::nearbyint(z_.f_ein / 5000)));  // redraws once, unseen
   SB_fsperr->setValue(static_cast<int>(std::nearbyint(z_.f_sperr / 1000)));
-  L_fsperr->setText(QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
-  L_fsperr->adjustSize();
+  wert_setzen(L_fsperr, QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
 
   hintergrund(Memo1, qfarbe(z_.farbe_pam), QPalette::Base);
   hintergrund(Panel1, QColor(199, 91, 255));
@@ -230,15 +242,13 @@ void TForm1::invertieren_click() {
 void TForm1::Fein_change() {
   const int position = SB_fein->value();
   f_ein_setzen(z_, position);
-  L_fein->setText(QString::number(position * 5));
-  L_fein->adjustSize();
+  wert_setzen(L_fein, QString::number(position * 5));
   zeichnen();
 }
 
 void TForm1::Fsperr_change() {
   f_sperr_setzen(z_, SB_fsperr->value());
-  L_fsperr->setText(QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
-  L_fsperr->adjustSize();
+  wert_setzen(L_fsperr, QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
   zeichnen();
 }
 
@@ -265,15 +275,24 @@ void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
 void TForm1::zeichnen() {
   ::zeichnen(z_, flaeche_);
   ++anzahl_zeichnen_;
-  const QColor fenster = qfarbe(flaeche_.fensterfarbe);
-  if (palette().color(QPalette::Window) != fenster) hintergrund(this, fenster);
   repaint();
 }
 
 // The radio group is one Tab stop: Tab and Backtab land on its selected item,
-// the arrow keys move between the items.
+// the arrow keys move between the items. Return and Enter click the focused
+// push button, as Space does.
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
-  if (e->type() == QEvent::FocusIn) {
+  if (e->type() == QEvent::KeyPress) {
+    const auto* taste = static_cast<QKeyEvent*>(e);
+    auto* knopf = qobject_cast<QPushButton*>(objekt);
+    if (knopf && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+        (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      knopf->click();
+      return true;
+    }
+  }
+  const bool radio = RG_ein_gruppe->buttons().contains(qobject_cast<QAbstractButton*>(objekt));
+  if (e->type() == QEvent::FocusIn && radio) {
     const auto grund = static_cast<QFocusEvent*>(e)->reason();
     QAbstractButton* gewaehlt = RG_ein_gruppe->checkedButton();
     if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason) && gewaehlt &&

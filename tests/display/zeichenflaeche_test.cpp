@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/schrift.h"
 #include "display/zeichenflaeche.h"
 
 namespace {
@@ -144,4 +145,73 @@ TEST(Text, ChangesOnlyGlyphPixelsBelowAndRightOfItsCorner) {
     }
   EXPECT_GT(glyphen, 20);
 }
+
+// The plot font is the 13-pixel strike of "MS Sans Serif": each text is the
+// strike's own glyph bitmaps, with the top left of the first 13-pixel cell at
+// the given point. The pictures are the strike's bitmaps laid side by side at
+// their advances, with a 2-pixel margin of untouched white all round.
+struct Textfall {
+  const char* text;
+  std::vector<std::string> bild;
+};
+
+class Plotschrift : public ::testing::TestWithParam<Textfall> {};
+
+TEST_P(Plotschrift, TextIsTheStrikesGlyphsAtTheCellCorner) {
+  ASSERT_TRUE(entwurfsschrift_da(13)) << "no derived MS Sans Serif (fonts-wine, python3-fonttools)";
+  const Textfall& fall = GetParam();
+  Zeichenflaeche fl;
+  fl.pinselstil = Zeichenflaeche::Pinselstil::voll;
+  fl.pinselfarbe = fl.stiftfarbe = WEISS;
+  fl.Rectangle(0, 0, 100, 40);
+  fl.pinselstil = Zeichenflaeche::Pinselstil::leer;
+  fl.schriftfarbe = STIFT;
+  fl.TextOut(6, 4, QString::fromUtf8(fall.text));
+  const int breite = static_cast<int>(fall.bild.front().size());
+  EXPECT_EQ(ausschnitt(fl.bild(), {4, 2, 4 + breite, 2 + 17}), fall.bild);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, Plotschrift,
+    ::testing::Values(Textfall{"-1.00",
+                               {
+                                   "............................",
+                                   "............................",
+                                   "............................",
+                                   "............................",
+                                   "........#.......###...###...",
+                                   "......###......#...#.#...#..",
+                                   "........#......#...#.#...#..",
+                                   "........#......#...#.#...#..",
+                                   "........#......#...#.#...#..",
+                                   "...##...#......#...#.#...#..",
+                                   "........#......#...#.#...#..",
+                                   "........#......#...#.#...#..",
+                                   "........#...#...###...###...",
+                                   "............................",
+                                   "............................",
+                                   "............................",
+                                   "............................",
+                               }},
+                      Textfall{"u (f)",
+                               {
+                                   "......................",
+                                   "......................",
+                                   "......................",
+                                   "......................",
+                                   ".............#..#.#...",
+                                   "............#..#...#..",
+                                   "............#..#...#..",
+                                   "...#...#....#..##..#..",
+                                   "...#...#....#..#...#..",
+                                   "...#...#....#..#...#..",
+                                   "...#...#....#..#...#..",
+                                   "...#..##....#..#...#..",
+                                   "....##.#....#..#...#..",
+                                   ".............#....#...",
+                                   "......................",
+                                   "......................",
+                                   "......................",
+                               }}),
+    [](const ::testing::TestParamInfo<Textfall>& i) { return i.index == 0 ? "Zahl" : "Klammern"; });
 }  // namespace

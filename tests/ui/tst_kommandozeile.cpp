@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +18,7 @@
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "ui/anwendung.h"
 
 namespace {
 
@@ -29,11 +29,16 @@ struct Lauf {
   QByteArray aus, fehler;
 };
 
-Lauf starten(const QString& ordner, const QStringList& argumente, const QString& ausgabedatei = {}) {
-  QProcess p;
-  p.setWorkingDirectory(ordner);
+QProcessEnvironment offscreen() {
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return umgebung;
+}
+
+Lauf starten(const QString& ordner, const QStringList& argumente, const QString& ausgabedatei = {},
+             const QProcessEnvironment& umgebung = offscreen()) {
+  QProcess p;
+  p.setWorkingDirectory(ordner);
   p.setProcessEnvironment(umgebung);
   if (!ausgabedatei.isEmpty()) p.setStandardOutputFile(ausgabedatei);
   p.start(QStringLiteral(MUSTROLAN_BIN), argumente);
@@ -98,7 +103,7 @@ class TstKommandozeile : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+  void initTestCase() { anwendung_einrichten(*qApp); }
 
   void falsche_eingabe_data() {
     QTest::addColumn<QStringList>("argumente");
@@ -132,7 +137,8 @@ class TstKommandozeile : public QObject {
     zeile("f-sperr 2.0", {"--f-sperr", "2.0", "--bild", "alt.png"}, sperr);
     zeile("f-sperr 0.5", {"--f-sperr", "0.5", "--daten", "alt.json"}, sperr);
     zeile("f-sperr 81.5", {"--f-sperr", "81.5", "--daten", "alt.json"}, sperr);
-    zeile("f-sperr 2,5", {"--f-sperr", "2,5", "--daten", "alt.json"}, sperr);
+    zeile("f-sperr 2;5", {"--f-sperr", "2;5", "--daten", "alt.json"}, sperr);
+    zeile("f-sperr 2,,5", {"--f-sperr", "2,,5", "--daten", "alt.json"}, sperr);
     zeile("f-sperr 2", {"--f-sperr", "2", "--daten", "alt.json"}, sperr);
     zeile("t-max 30", {"--t-max", "30", "--daten", "alt.json"}, tmax);
     zeile("t-max 0", {"--t-max", "0", "--daten", "alt.json"}, tmax);
@@ -369,6 +375,57 @@ class TstKommandozeile : public QObject {
     QCOMPARE(json_lesen(json.readAll()).value("f_ein").toDouble(), 5000.0);
     QCOMPARE(inhalt(ordner.dir.path()).keys(),
              (QStringList{"alt.json", "alt.png", "ordner", "ordner.png"}));
+  }
+
+  // The cutoff takes the German decimal comma as well as the point.
+  void sperrfrequenz_mit_komma_data() {
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<double>("f_sperr");
+    QTest::newRow("50,5") << "50,5" << 50500.0;
+    QTest::newRow("1,50") << "1,50" << 1500.0;
+    QTest::newRow("80,5") << "80,5" << 80500.0;
+    QTest::newRow("50.5") << "50.5" << 50500.0;
+  }
+  void sperrfrequenz_mit_komma() {
+    QFETCH(QString, wert);
+    QFETCH(double, f_sperr);
+    const Arbeitsordner ordner;
+    const Lauf l = starten(ordner.dir.path(), {"--f-sperr", wert, "--daten", "-"});
+    QCOMPARE(l.status, 0);
+    QCOMPARE(json_lesen(l.aus).value("f_sperr").toDouble(), f_sperr);
+  }
+
+  // Qt's own texts are German whatever the desktop's language.
+  void hilfe_auf_deutsch() {
+    QProcessEnvironment umgebung = offscreen();
+    for (const char* n : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) umgebung.insert(n, "C");
+    const Lauf l = starten(QDir::tempPath(), {"--help"}, {}, umgebung);
+    QCOMPARE(l.status, 0);
+    QVERIFY2(l.aus.startsWith("Aufruf: "), l.aus.constData());
+    QVERIFY2(l.aus.contains("\nOptionen:\n"), l.aus.constData());
+  }
+
+  // Without a display the window cannot open: one German line that names the
+  // way without a screen, and the status 2, not an abort.
+  void ohne_bildschirm_data() {
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display named") << QString();
+    QTest::newRow("display not there") << QStringLiteral(":4711");
+  }
+  void ohne_bildschirm() {
+    QFETCH(QString, display);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(n);
+    if (!display.isEmpty()) umgebung.insert(QStringLiteral("DISPLAY"), display);
+    const Arbeitsordner ordner;
+    const QMap<QString, QByteArray> vorher = inhalt(ordner.dir.path());
+    const Lauf l = starten(ordner.dir.path(), {}, {}, umgebung);
+    QCOMPARE(l.status, 2);
+    QCOMPARE(l.fehler.count('\n'), 1);
+    QVERIFY2(l.fehler.startsWith("mustrolan: "), l.fehler.constData());
+    QVERIFY2(l.fehler.contains("--bild") && l.fehler.contains("--daten"), l.fehler.constData());
+    QVERIFY(l.aus.isEmpty());
+    QCOMPARE(inhalt(ordner.dir.path()), vorher);
   }
 
   void hilfe() {

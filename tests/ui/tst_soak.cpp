@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -33,6 +32,7 @@
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "ui/anwendung.h"
 #include "ui/dialoge.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
@@ -662,7 +662,7 @@ class TstSoak : public QObject {
 
  private slots:
   void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    anwendung_einrichten(*qApp);
     // The offscreen platform notes every popup it cannot raise or grab for.
     static const QtMessageHandler weiter = qInstallMessageHandler(
         [](QtMsgType art, const QMessageLogContext& ort, const QString& text) {

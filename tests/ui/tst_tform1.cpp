@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -17,12 +16,15 @@
 #include <QtTest>
 #include <clocale>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
+#include "ui/anwendung.h"
+#include "ui/dialoge.h"
 #include "ui/tform1.h"
 
 class TestTForm1 : public QObject {
@@ -85,6 +87,70 @@ class TestTForm1 : public QObject {
     QFETCH(QSize, schirm);
     QFETCH(QPoint, ecke);
     QCOMPARE(startposition(schirm), ecke);
+  }
+
+  // Every label keeps its designed rectangle, and its text in the controls'
+  // face is exactly as wide as that rectangle.
+  void labelsKeepTheirDesignedRectangles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rechteck");
+    QTest::newRow("Label1") << "Label1" << QRect(12, 6, 210, 16);
+    QTest::newRow("Label2") << "Label2" << QRect(8, 140, 215, 16);
+    QTest::newRow("Label12") << "Label12" << QRect(8, 8, 70, 16);
+    QTest::newRow("Label15") << "Label15" << QRect(88, 8, 62, 16);
+    QTest::newRow("Label11") << "Label11" << QRect(16, 6, 212, 16);
+    QTest::newRow("Label14") << "Label14" << QRect(16, 25, 204, 16);
+    QTest::newRow("Label3") << "Label3" << QRect(16, 45, 202, 16);
+    QTest::newRow("Label13") << "Label13" << QRect(40, 65, 130, 16);
+  }
+  void labelsKeepTheirDesignedRectangles() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rechteck);
+    const std::map<QString, QLabel*> labels{
+        {"Label1", f->Label1},   {"Label2", f->Label2},   {"Label12", f->Label12},
+        {"Label15", f->Label15}, {"Label11", f->Label11}, {"Label14", f->Label14},
+        {"Label3", f->Label3},   {"Label13", f->Label13}};
+    const QLabel* l = labels.at(name);
+    QCOMPARE(l->geometry(), rechteck);
+    QCOMPARE(l->fontMetrics().horizontalAdvance(l->text()), rechteck.width());
+    QCOMPARE(l->fontMetrics().height(), 16);
+  }
+
+  // The value labels stand in the blank stretch of the label around them,
+  // between "=" and "kHz", on the same baseline, for every value; the
+  // designed texts "10" and "20.00" are 14 and 31 pixels wide.
+  void valueLabelsStandInTheirGaps_data() {
+    QTest::addColumn<bool>("fein");
+    QTest::addColumn<int>("position");
+    QTest::newRow("f ein 5") << true << 1;
+    QTest::newRow("f ein 80") << true << 16;
+    QTest::newRow("f sperr 1.50") << false << 1;
+    QTest::newRow("f sperr 80.50") << false << 80;
+  }
+  void valueLabelsStandInTheirGaps() {
+    QFETCH(bool, fein);
+    QFETCH(int, position);
+    (fein ? f->SB_fein : f->SB_fsperr)->setValue(position);
+    QLabel* wert = fein ? f->L_fein : f->L_fsperr;
+    QLabel* um = fein ? f->Label2 : f->Label13;
+    const QFontMetrics m = um->fontMetrics();
+    const QString text = um->text();
+    const int luecke_von = um->x() + m.horizontalAdvance(text.left(text.indexOf(QLatin1Char('=')) + 1));
+    const int luecke_bis = um->x() + m.horizontalAdvance(text.left(text.indexOf(QStringLiteral("kHz"))));
+    QVERIFY2(wert->x() > luecke_von, qPrintable(wert->text()));
+    QVERIFY2(wert->x() + m.horizontalAdvance(wert->text()) < luecke_bis, qPrintable(wert->text()));
+    QCOMPARE(wert->x(), fein ? 180 : 103);
+    QCOMPARE(wert->y(), um->y());
+    QCOMPARE(wert->height(), um->height());
+    QCOMPARE(wert->alignment(), um->alignment());
+    QCOMPARE(m.horizontalAdvance(QStringLiteral("10")), 14);
+    QCOMPARE(m.horizontalAdvance(QStringLiteral("20.00")), 31);
+  }
+
+  void nothingHidesUnderTheTimeRangeList() {
+    QCOMPARE(f->CB_tmax->geometry(), QRect(152, 4, 65, 24));
+    for (QLabel* l : {f->Label12, f->Label15})
+      QVERIFY(l->geometry().right() < f->CB_tmax->x());
   }
 
   // The picture on screen is the drawing surface, also after the window
@@ -212,7 +278,7 @@ class TestTForm1 : public QObject {
     QVERIFY(!z.hintergrund_weiss);
     QCOMPARE(f->flaeche().bild().pixel(290, 100), (Farbe{0, 0, 0}));
     QCOMPARE(f->flaeche().schriftfarbe, (Farbe{255, 255, 255}));
-    QCOMPARE(farbe(f.get()), QColor(Qt::black));
+    QCOMPARE(f->flaeche().fensterfarbe, (Farbe{0, 0, 0}));
     QCOMPARE(farbe(f->Panel5), QColor(Qt::white));
     QCOMPARE(farbe(f->Memo1, QPalette::Base), QColor(0, 135, 255));
     QCOMPARE(farbe(f->Panel1), QColor(199, 91, 255));
@@ -243,6 +309,88 @@ class TestTForm1 : public QObject {
     QTest::keyClick(f->RG_ein_eintrag[1], Qt::Key_Tab);
     QTest::keyClick(f->SB_fein, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), f->RG_ein_eintrag[1]);
+  }
+
+  // Tab and Backtab leave the text box, which stays editable.
+  void tabLeavesTheTextBox() {
+    const QString text = f->Memo1->toPlainText();
+    f->Memo1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->Memo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    f->Memo1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f->CB_tmax);
+    QCOMPARE(f->Memo1->toPlainText(), text);
+    f->Memo1->setFocus(Qt::TabFocusReason);
+    f->Memo1->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(f->Memo1, QStringLiteral("x"));
+    QCOMPARE(f->Memo1->toPlainText(), QStringLiteral("x") + text);
+  }
+
+  // Return and Enter click the focused push button, as Space does.
+  void returnAndEnterClickTheFocusedButton_data() {
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<int>("taste");
+    const char* namen[] = {"B_phi", "B_hintergrund", "Bdruck", "Bende"};
+    for (int k = 0; k < 4; ++k) {
+      QTest::addRow("%s Return", namen[k]) << k << int(Qt::Key_Return);
+      QTest::addRow("%s Enter", namen[k]) << k << int(Qt::Key_Enter);
+      QTest::addRow("%s Space", namen[k]) << k << int(Qt::Key_Space);
+    }
+  }
+  void returnAndEnterClickTheFocusedButton() {
+    QFETCH(int, knopf);
+    QFETCH(int, taste);
+    struct Nein : Dialoge {
+      int fragen = 0;
+      bool frage(const QString&) override { return ++fragen, false; }
+      void warnung(const QString&) override {}
+      void meldung(const QString&) override {}
+    } nein;
+    f->dialoge_setzen(&nein);
+    QPushButton* const knoepfe[] = {f->B_phi, f->B_hintergrund, f->Bdruck, f->Bende};
+    QPushButton* k = knoepfe[knopf];
+    QSignalSpy klicks(k, &QPushButton::clicked);
+    k->setFocus(Qt::TabFocusReason);
+    const auto tastatur = taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(k, Qt::Key(taste), tastatur);
+    QCOMPARE(klicks.count(), 1);
+    QCOMPARE(nein.fragen, k == f->Bdruck ? 1 : 0);
+  }
+
+  // A scheme switch leaves every control exactly as it looked.
+  void schemeSwitchLeavesTheControlsAlone() {
+    QWidget* steuer[] = {f->Panel1, f->Panel5, f->Memo1, f->Panel3, f->B_hintergrund, f->Bdruck, f->Bende};
+    std::vector<QImage> vorher;
+    for (QWidget* w : steuer) vorher.push_back(w->grab().toImage());
+    for (int mal = 1; mal <= 2; ++mal) {
+      f->invertieren_click();
+      for (std::size_t i = 0; i < std::size(steuer); ++i)
+        QVERIFY2(steuer[i]->grab().toImage() == vorher[i], qPrintable(QString::number(i)));
+    }
+  }
+
+  // Every control that takes the focus looks different with it, reached by
+  // Tab from the control before it.
+  void focusIsVisible_data() {
+    QTest::addColumn<int>("stelle");
+    const char* namen[] = {"Bende", "Bdruck", "B_hintergrund", "RG_ein", "SB_fein",
+                           "B_phi", "SB_fsperr", "CB_tmax", "Memo1"};
+    for (int i = 0; i < 9; ++i) QTest::newRow(namen[i]) << i;
+  }
+  void focusIsVisible() {
+    QFETCH(int, stelle);
+    QWidget* reihe[] = {f->Bende, f->Bdruck, f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein,
+                        f->B_phi, f->SB_fsperr, f->CB_tmax, f->Memo1};
+    QWidget* ziel = reihe[stelle];
+    QWidget* davor = reihe[(stelle + 8) % 9];
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    davor->setFocus(Qt::TabFocusReason);
+    const QImage ohne = ziel->grab().toImage();
+    QTest::keyClick(davor, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ziel);
+    QVERIFY(ziel->grab().toImage() != ohne);
   }
 
   void endButtonClosesTheWindow() {
@@ -288,7 +436,7 @@ class TestTForm1 : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  anwendung_einrichten(*qApp);
   TestTForm1 t;
   return QTest::qExec(&t, argc, argv);
 }

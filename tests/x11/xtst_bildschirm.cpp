@@ -11,8 +11,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +21,7 @@
 
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
+#include "ui/anwendung.h"
 #include "ui/bildschirm_speichern.h"
 #include "ui/bmp_datei.h"
 #include "ui/dialoge.h"
@@ -146,7 +147,7 @@ class XTestBildschirm : public QObject {
 
  private slots:
   void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    anwendung_einrichten(*qApp);
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 1024));
   }
@@ -262,7 +263,9 @@ class XTestBildschirm : public QObject {
         return;
       }
       if (++takte < 10) return;
-      texte.push_back(box->text());
+      QTextDocument gezeigt;  // the text as the box shows it
+      gezeigt.setHtml(box->text());
+      texte.push_back(box->textFormat() == Qt::PlainText ? box->text() : gezeigt.toPlainText());
       dialogorte.push_back(QRect(f.mapFromGlobal(box->frameGeometry().topLeft()), box->frameGeometry().size()));
       QAbstractButton* knopf = box->button(QMessageBox::Yes);
       if (!knopf) knopf = box->button(QMessageBox::Ok);
