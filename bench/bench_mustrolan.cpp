@@ -1,6 +1,7 @@
 // How fast the picture follows the controls: the compute routine and the full
 // redraw at start-up settings and in the costliest case, a sweep of the cutoff
-// as while its scroll bar is dragged, and one scroll-bar step in the window.
+// as while its scroll bar is dragged, one scroll-bar step in the window, and
+// the readout under a resting pointer.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "display/ablesung.h"
 #include "display/zeichenflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
@@ -83,6 +85,20 @@ void BM_sweep_fsperr(benchmark::State& state) {
       POSITIONEN, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The readout of a resting pointer, worst case: across the output spectrum of
+// the 40-line band, one row with lines, stop bands and background.
+// pro_punkt is the time of one readout.
+void BM_ablesung(benchmark::State& state) {
+  Zustand z = worst_zustand();
+  f_sperr_setzen(z, 50);
+  berechnen(z);
+  constexpr int VON = 300, BIS = 770, Y = 600;
+  for (auto _ : state)
+    for (int x = VON; x <= BIS; ++x) benchmark::DoNotOptimize(ablesung(z, x, Y));
+  state.counters["pro_punkt"] = benchmark::Counter(
+      BIS - VON + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Counts the paint events the window receives.
 class Malzaehler : public QObject {
  public:
@@ -152,5 +168,6 @@ BENCHMARK(BM_berechnen_worst)->Unit(benchmark::kMicrosecond)->ComputeStatistics(
 BENCHMARK(BM_zeichnen_start)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_zeichnen_worst)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_sweep_fsperr)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_ablesung)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step_start)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);

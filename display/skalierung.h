@@ -22,10 +22,12 @@ inline constexpr Spalte ZEITSPALTE{10, 280, 210, 25};
 inline constexpr Spalte SPEKTRUMSPALTE{300, 760, 190, 45};
 inline constexpr int ZEILE_Y_OBEN[3] = {15, 250, 485};
 
-// Time panels: height of value u above the base line, on the 200-pixel span,
-// and the row it lies in.
+// Time panels: pixels between the lowest and the highest value (hoehe − 10).
+inline constexpr int ZEITSPANNE = 200;
+// Time panels: height of value u above the base line, on that span, and the
+// row it lies in.
 inline std::int32_t zeit_hoehe(const Zustand& z, Real u) {
-  return runden((u - z.u_min) / (z.u_max - z.u_min) * 200);
+  return runden((u - z.u_min) / (z.u_max - z.u_min) * ZEITSPANNE);
 }
 inline std::int32_t zeit_y(const Zustand& z, int y_unten, Real u) {
   return y_unten - zeit_hoehe(z, u);

@@ -3,30 +3,11 @@
 #include <cmath>
 
 #include "display/achse.h"
-#include "display/skalierung.h"
 #include "display/zeichenflaeche.h"
 
 namespace {
 
-struct Zeile {
-  int y_oben;
-  int spanne;  // height of a line with A = 1
-  int beschriftung_x;
-  const char* beschriftung;
-  const char* achsentitel;
-  constexpr int y_unten() const { return y_oben + SPEKTRUMSPALTE.hoehe; }
-};
-
-constexpr Zeile EINGANG{15, 175, 450, "[ Zweiseitiges ]  Linienspektrum", "U zeitkontinuierlich ( f )"};
-constexpr Zeile PAM{250, 170, 410, "[ Zweiseitiges ]  Linienspektrum mit periodischer Wiederholung",
-                    "U zeitdiskret ( f )"};
-constexpr Zeile AUSGANG{485, 170, 405, "[ Zweiseitiges ]  Linienspektrum im Durchlassbereich",
-                        "U rekonstruiert ( f )"};
-static_assert(PAM.spanne == AUSGANG.spanne, "the output spectrum reuses the PAM lines' heights");
-
 const char* const MARKENTEXTE[5] = {"-1.00", "-0.50", "0.00", "0.50", "1.00"};
-
-bool im_bereich(const Zustand& z, Real f) { return z.f_min <= f && f <= z.f_max; }
 
 // A tick paints the rows y_unten − 3 … y_unten + 3.
 void strich(Zeichenflaeche& fl, int x, int y_unten) {
@@ -35,7 +16,7 @@ void strich(Zeichenflaeche& fl, int x, int y_unten) {
 }
 
 // Frequency axis, its labels, amplitude axis and ticks.
-void rahmen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl, const Zeile& zeile) {
+void rahmen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl, const Spektrumzeile& zeile) {
   const int y_unten = zeile.y_unten();
   const int x0 = s.x_null;
   fl.stiftfarbe = z.farbe_vordergrund;
@@ -53,13 +34,52 @@ void rahmen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl, const 
   for (int x : s.striche) strich(fl, x, y_unten);
 }
 
-// A line from the base line up to the given height.
-void spektrallinie(Zeichenflaeche& fl, const Zeile& zeile, int x, int hoehe) {
+// A line from the base line up to the given height, with the given pen.
+void spektrallinie(Zeichenflaeche& fl, const Spektrumzeile& zeile, Stift stift, int x, int hoehe) {
+  stift_setzen(fl, stift.farbe, stift.breite);
   fl.MoveTo(x, zeile.y_unten());
   fl.LineTo(x, zeile.y_unten() - hoehe);
 }
 
 }  // namespace
+
+bool im_bereich(const Zustand& z, Real f) { return z.f_min <= f && f <= z.f_max; }
+
+bool durchgelassen(const Zustand& z, Real f) { return std::fabs(f) < z.f_sperr; }
+
+// One cosine: n_linien entries, of which only the first two are filled.
+int eingangsspektrum_eintraege(const Zustand& z) { return z.eine_frequenz ? z.n_linien : 20; }
+
+// One cosine: ten entries, of which only the first four are filled.
+int ausgangsspektrum_eintraege(const Zustand& z) { return z.eine_frequenz ? 10 : 40; }
+
+// Image lines (pure red) 2 pixels wide, baseband lines 1 pixel.
+Stift pamlinie_stift(const Linie& l) { return {l.farbe, l.farbe == FARBE_SPIEGEL ? 2 : 1}; }
+
+// One cosine: passed lines in farbe_linie, stopped ones in farbe_gesperrt.
+// Band: passed baseband lines in farbe_linie, passed images red and 2 pixels
+// wide, stopped lines white.
+Stift ausgangslinie_stift(const Zustand& z, const Linie& l) {
+  const bool durch = durchgelassen(z, l.f);
+  if (z.eine_frequenz) return {durch ? z.farbe_linie : z.farbe_gesperrt, 1};
+  if (!durch) return {FARBE_UNTERDRUECKT, 1};
+  if (l.farbe == z.farbe_linie) return {z.farbe_linie, 1};
+  return {FARBE_SPIEGEL, 2};
+}
+
+// From 20 pixels below the tip (level with a line of A = 1) down to the base
+// line, which stays clear; left from −f_s to −f_sperr, right from f_sperr to
+// column 744, ten columns short of +f_s.
+Sperrbaender sperrbaender(const Zustand& z) {
+  const int oben = AUSGANGSSPEKTRUM.y_oben + 20, unten = AUSGANGSSPEKTRUM.y_unten();
+  const int links = SPEKTRUMSPALTE.ursprung_x(), rechts = SPEKTRUMSPALTE.x_rechts - 15;
+  Sperrbaender b;
+  const int xl = frequenz_x(z, -z.f_sperr);
+  if (xl > links) b.links = {links, oben, xl, unten};
+  const int xr = frequenz_x(z, z.f_sperr);
+  if (xr < rechts) b.rechts = {xr, oben, rechts, unten};
+  return b;
+}
 
 Spektrumlagen spektrumlagen(const Zustand& z) {
   Spektrumlagen s;
@@ -71,63 +91,48 @@ Spektrumlagen spektrumlagen(const Zustand& z) {
     const Linie& l = z.spektrum_pam[j];
     if (!im_bereich(z, l.f)) continue;
     s.pam_x[j] = frequenz_x(z, l.f);
-    s.pam_hoehe[j] = linien_hoehe(z, l.A, PAM.spanne);
+    s.pam_hoehe[j] = linien_hoehe(z, l.A, PAMSPEKTRUM.spanne);
   }
   return s;
 }
 
 void eingangsspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl) {
-  rahmen(z, s, fl, EINGANG);
-  const int letzte = z.eine_frequenz ? z.n_linien : 20;
-  for (int j = 1; j <= letzte; ++j) {
+  rahmen(z, s, fl, EINGANGSSPEKTRUM);
+  for (int j = 1; j <= eingangsspektrum_eintraege(z); ++j) {
     const Linie& l = z.spektrum_ein[j];
     if (!im_bereich(z, l.f)) continue;
-    stift_setzen(fl, l.farbe, 1);
-    spektrallinie(fl, EINGANG, frequenz_x(z, l.f), linien_hoehe(z, l.A, EINGANG.spanne));
+    spektrallinie(fl, EINGANGSSPEKTRUM, eingangslinie_stift(l), frequenz_x(z, l.f),
+                  linien_hoehe(z, l.A, EINGANGSSPEKTRUM.spanne));
   }
   stift_setzen(fl, z.farbe_vordergrund, 1);
 }
 
 void pamspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl) {
-  rahmen(z, s, fl, PAM);
-  for (int j = 1; j <= 40; ++j) {
+  rahmen(z, s, fl, PAMSPEKTRUM);
+  for (int j = 1; j <= PAMSPEKTRUM_EINTRAEGE; ++j) {
     const Linie& l = z.spektrum_pam[j];
     if (!im_bereich(z, l.f)) continue;
-    stift_setzen(fl, l.farbe, l.farbe == FARBE_SPIEGEL ? 2 : 1);
-    spektrallinie(fl, PAM, s.pam_x[j], s.pam_hoehe[j]);
+    spektrallinie(fl, PAMSPEKTRUM, pamlinie_stift(l), s.pam_x[j], s.pam_hoehe[j]);
   }
   stift_setzen(fl, z.farbe_vordergrund, 1);
 }
 
 // The output spectrum shades the two stop bands and shows each line as passed
-// or stopped. A line passes only strictly below the cutoff, as in the
-// reconstruction: a line on the cutoff is stopped.
+// or stopped.
 void ausgangsspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl) {
-  rahmen(z, s, fl, AUSGANG);
-  const int y_schatten = AUSGANG.y_oben + 20, y_unten = AUSGANG.y_unten();
+  rahmen(z, s, fl, AUSGANGSSPEKTRUM);
   fl.pinselstil = Zeichenflaeche::Pinselstil::voll;
   fl.pinselfarbe = FARBE_SPERRBAND;
   fl.stiftfarbe = FARBE_SPERRBAND;
-  const int xl = frequenz_x(z, -z.f_sperr);
-  if (xl > 305) fl.Rectangle(305, y_schatten, xl, y_unten);
-  const int xr = frequenz_x(z, z.f_sperr);
-  if (xr < SPEKTRUMSPALTE.x_rechts - 15) fl.Rectangle(xr, y_schatten, SPEKTRUMSPALTE.x_rechts - 15, y_unten);
+  const Sperrbaender b = sperrbaender(z);
+  for (const Rechteck& r : {b.links, b.rechts})
+    if (!r.leer()) fl.Rectangle(r.links, r.oben, r.rechts, r.unten);
   fl.pinselstil = Zeichenflaeche::Pinselstil::leer;
 
-  const int letzte = z.eine_frequenz ? 10 : 40;
-  for (int j = 1; j <= letzte; ++j) {
+  for (int j = 1; j <= ausgangsspektrum_eintraege(z); ++j) {
     const Linie& l = z.spektrum_pam[j];
     if (!im_bereich(z, l.f)) continue;
-    const bool durchgelassen = std::fabs(l.f) < z.f_sperr;
-    if (z.eine_frequenz)
-      stift_setzen(fl, durchgelassen ? z.farbe_linie : z.farbe_gesperrt, 1);
-    else if (!durchgelassen)
-      stift_setzen(fl, FARBE_UNTERDRUECKT, 1);
-    else if (l.farbe == z.farbe_linie)
-      stift_setzen(fl, z.farbe_linie, 1);
-    else
-      stift_setzen(fl, FARBE_SPIEGEL, 2);
-    spektrallinie(fl, AUSGANG, s.pam_x[j], s.pam_hoehe[j]);
+    spektrallinie(fl, AUSGANGSSPEKTRUM, ausgangslinie_stift(z, l), s.pam_x[j], s.pam_hoehe[j]);
   }
   stift_setzen(fl, z.farbe_vordergrund, 1);
 }

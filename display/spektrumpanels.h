@@ -1,9 +1,30 @@
 #pragma once
 #include <array>
 
+#include "display/rechteck.h"
+#include "display/skalierung.h"
 #include "signal/zustand.h"
 
 class Zeichenflaeche;
+
+// One row of the spectrum column.
+struct Spektrumzeile {
+  int y_oben;
+  int spanne;  // height of a line with A = 1
+  int beschriftung_x;
+  const char* beschriftung;
+  const char* achsentitel;
+  constexpr int y_unten() const { return y_oben + SPEKTRUMSPALTE.hoehe; }
+};
+inline constexpr Spektrumzeile EINGANGSSPEKTRUM{ZEILE_Y_OBEN[0], 175, 450, "[ Zweiseitiges ]  Linienspektrum",
+                                                "U zeitkontinuierlich ( f )"};
+inline constexpr Spektrumzeile PAMSPEKTRUM{
+    ZEILE_Y_OBEN[1], 170, 410, "[ Zweiseitiges ]  Linienspektrum mit periodischer Wiederholung",
+    "U zeitdiskret ( f )"};
+inline constexpr Spektrumzeile AUSGANGSSPEKTRUM{ZEILE_Y_OBEN[2], 170, 405,
+                                                "[ Zweiseitiges ]  Linienspektrum im Durchlassbereich",
+                                                "U rekonstruiert ( f )"};
+static_assert(PAMSPEKTRUM.spanne == AUSGANGSSPEKTRUM.spanne, "the output spectrum reuses the PAM lines' heights");
 
 // Positions that the spectrum panels share, rounded once per redraw: the
 // columns of the axis marks and ticks, which every panel has, and the columns
@@ -17,6 +38,33 @@ struct Spektrumlagen {
   std::array<int, 41> pam_hoehe{};
 };
 Spektrumlagen spektrumlagen(const Zustand& z);
+
+// Only lines on the axis, f_min ≤ f ≤ f_max, are drawn.
+bool im_bereich(const Zustand& z, Real f);
+// The ideal low-pass passes a line strictly below the cutoff, as in the
+// reconstruction: a line on the cutoff is stopped.
+bool durchgelassen(const Zustand& z, Real f);
+
+// The entries each panel visits: 1 … this many of its table.
+int eingangsspektrum_eintraege(const Zustand& z);  // of spektrum_ein
+inline constexpr int PAMSPEKTRUM_EINTRAEGE = 40;   // of spektrum_pam
+int ausgangsspektrum_eintraege(const Zustand& z);  // of spektrum_pam
+
+// The pen a line is drawn with in each panel.
+struct Stift {
+  Farbe farbe;
+  int breite;
+};
+inline Stift eingangslinie_stift(const Linie& l) { return {l.farbe, 1}; }
+Stift pamlinie_stift(const Linie& l);
+Stift ausgangslinie_stift(const Zustand& z, const Linie& l);
+
+// The shaded stop bands of the output spectrum; a band that is not drawn is
+// an empty rectangle.
+struct Sperrbaender {
+  Rechteck links, rechts;
+};
+Sperrbaender sperrbaender(const Zustand& z);
 
 // The three line spectra of the middle column, top to bottom. They expect the
 // 1-pixel pen and a clear brush and leave them so.

@@ -44,7 +44,7 @@ void duenne_linie(const Bild::Schreiber& stift, int x0, int y0, int x, int y) {
 // adds only the square's leading column and a step in y only its leading row.
 template <int W>
 void breite_linie(const Bild::Schreiber& stift, int x0, int y0, int x, int y) {
-  constexpr int von = -(W / 2);
+  constexpr int von = stift_von(W);
   const qsizetype zl = stift.zeilenlaenge();
   const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
   const qsizetype sx = x0 < x ? 1 : -1, sy = y0 < y ? zl : -zl;
@@ -69,7 +69,7 @@ void breite_linie(const Bild::Schreiber& stift, int x0, int y0, int x, int y) {
 
 // Any line, clipped pixel by pixel: for lines that reach past the bitmap.
 void beschnittene_linie(const Bild::Schreiber& stift, int breite, int x0, int y0, int x, int y) {
-  const int von = -(breite / 2);
+  const int von = stift_von(breite);
   const auto stempel = [&](int px, int py) {
     if (breite <= 1)
       stift.punkt(px, py);
@@ -98,7 +98,7 @@ void Zeichenflaeche::LineTo(int x, int y) {
   position_ = {x, y};
   if (x0 == x && y0 == y) return;
   const Bild::Schreiber stift(bild_, stiftfarbe);
-  const int breite = std::max(stiftbreite, 1), von = -(breite / 2);
+  const int breite = std::max(stiftbreite, 1), von = stift_von(breite);
   const int links = std::min(x0, x), rechts = std::max(x0, x);
   const int oben = std::min(y0, y), unten = std::max(y0, y);
   if (x0 == x || y0 == y) {
@@ -128,7 +128,7 @@ void Zeichenflaeche::Rectangle(int x1, int y1, int x2, int y2) {
   const Rechteck r = Rechteck::aus_ecken(x1, y1, x2, y2);
   if (r.leer()) return;
   if (pinselstil == Pinselstil::voll) Bild::Schreiber(bild_, pinselfarbe).feld(r);
-  const int von = -(stiftbreite / 2), w = stiftbreite;
+  const int von = stift_von(stiftbreite), w = stiftbreite;
   const int l = r.links + von, o = r.oben + von;                // outer corner, top left
   const int re = r.rechts - 1 + von, u = r.unten - 1 + von;     // band start, right and bottom
   const Bild::Schreiber stift(bild_, stiftfarbe);

@@ -43,6 +43,10 @@ class Zeichenflaeche {
   QHash<QString, std::vector<QPoint>> masken_;  // glyph pixels of each text written so far
 };
 
+// A pen w pixels wide (w > 1) covers the offsets stift_von(w) … stift_von(w) + w − 1
+// around every pixel of a line: −1 … 0 for width 2, −1 … 1 for width 3.
+constexpr int stift_von(int breite) { return -(breite / 2); }
+
 // Sets pen colour and width together.
 inline void stift_setzen(Zeichenflaeche& fl, Farbe c, int breite) {
   fl.stiftfarbe = c;

@@ -12,6 +12,8 @@ PAKETE=(
   libbenchmark-dev                   # benchmarks
   xvfb xauth                         # the screen-capture test on a real X server
   locales                            # a German locale for the decimal-point test
+  librsvg2-bin                       # the program icon in every size, from its SVG
+  desktop-file-utils appstream man-db  # checks of menu entry, metadata and manual page
 )
 
 pakete_sicherstellen() {

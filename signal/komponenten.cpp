@@ -1,6 +1,7 @@
 #include "signal/komponenten.h"
 
 #include <chrono>
+#include <cmath>
 
 void komponenten_setzen(Zustand& z) {
   for (int i = 0; i <= 250; ++i) {
@@ -36,6 +37,8 @@ Zufallsgenerator zufallsgenerator_aus_uhr() {
 }
 
 Real phase_aus_grad(int d) { return d * PI / 180; }
+
+int grad_aus_phase(Real phi) { return static_cast<int>(std::nearbyint(phi * 180 / PI)); }
 
 void zufalls_phasen(Zustand& z, Zufallsgenerator& gen) {
   std::uniform_int_distribution<int> grad(0, 179);

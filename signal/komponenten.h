@@ -16,3 +16,5 @@ void zufalls_phasen(Zustand& z, Zufallsgenerator& gen);
 
 // A phase of d whole degrees, exactly as zufalls_phasen stores it.
 Real phase_aus_grad(int d);
+// The whole degrees of a phase, the nearest to phi · 180 / π.
+int grad_aus_phase(Real phi);

@@ -7,6 +7,7 @@
 #include "signal/komponenten.h"
 #include "ui/anwendung.h"
 #include "ui/kommandozeile.h"
+#include "ui/programm.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
   }
   Zufallsgenerator zufall = zufallsgenerator_aus_uhr();
   QApplication app(argc, argv);
+  programm_benennen();
   if (!ohne_fenster) {
     qInstallMessageHandler(nullptr);
     for (const QString& notiz : zurueckgehalten()) std::fprintf(stderr, "%s\n", qPrintable(notiz));

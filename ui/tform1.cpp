@@ -13,16 +13,21 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QToolTip>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
 
+#include "display/ablesung.h"
 #include "display/schrift.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "ui/bildschirm_speichern.h"
 #include "ui/dialoge.h"
+#include "ui/hilfe.h"
+#include "ui/kurzinfos.h"
 
 namespace {
 
@@ -200,6 +205,8 @@ void TForm1::steuerelemente_anlegen() {
     if (an) rg_ein_click(id);
   });
   connect(CB_tmax, &QComboBox::activated, this, &TForm1::tmax_klick);
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::hilfe_zeigen);
+  kurzinfos_setzen(*this);
 }
 
 void TForm1::Form_create() {
@@ -237,6 +244,7 @@ void TForm1::invertieren_click() {
   farbschema_setzen(z_, !z_.hintergrund_weiss);
   flaeche_.schriftfarbe = z_.farbe_vordergrund;
   zeichnen();
+  if (hilfe_) hilfe_->auffrischen();
 }
 
 void TForm1::Fein_change() {
@@ -275,6 +283,7 @@ void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
 void TForm1::zeichnen() {
   ::zeichnen(z_, flaeche_);
   ++anzahl_zeichnen_;
+  if (const QString phasen = b_phi_kurzinfo(z_); B_phi->toolTip() != phasen) B_phi->setToolTip(phasen);
   repaint();
 }
 
@@ -302,6 +311,27 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
     }
   }
   return QWidget::eventFilter(objekt, e);
+}
+
+void TForm1::hilfe_zeigen() {
+  if (!hilfe_) hilfe_ = new Hilfefenster(z_, this);
+  hilfe_->show();
+  hilfe_->raise();
+  hilfe_->activateWindow();
+}
+
+// Resting the pointer on the plots shows what lies there; on background
+// nothing. The readout's first line never holds a tag, so it shows as plain text.
+bool TForm1::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  const auto* hinweis = static_cast<QHelpEvent*>(e);
+  const QPoint p = designpunkt(hinweis->pos());
+  const std::string text = ablesung(z_, p.x(), p.y());
+  if (text.empty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(hinweis->globalPos(), QString::fromStdString(text), this);
+  return true;
 }
 
 // Copies the picture rectangle by rectangle: with a rectangular clip the

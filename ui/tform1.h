@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class Dialoge;
+class Hilfefenster;
 
 // Where the window's outer top left corner goes on a screen of the given size:
 // the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
@@ -52,6 +53,11 @@ class TForm1 : public QWidget {
   const Zustand& zustand() const { return z_; }
   // How often the plots were redrawn since the window was made.
   int anzahl_zeichnen() const { return anzahl_zeichnen_; }
+  // The designed point (client pixels at factor 1) under a point of the window.
+  QPoint designpunkt(QPoint fensterpunkt) const { return fensterpunkt; }
+  // Opens the help window, or brings it to the front.
+  void hilfe_zeigen();
+  Hilfefenster* hilfefenster() const { return hilfe_; }
   // Replaces the message dialogs (tests answer them).
   void dialoge_setzen(Dialoge* dialoge) { dialoge_ = dialoge; }
 
@@ -82,6 +88,7 @@ class TForm1 : public QWidget {
   QPushButton* Bende;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
@@ -94,5 +101,6 @@ class TForm1 : public QWidget {
   Zeichenflaeche flaeche_;
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
+  Hilfefenster* hilfe_ = nullptr;
   int anzahl_zeichnen_ = 0;
 };

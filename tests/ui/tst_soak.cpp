@@ -19,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cstdint>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include <optional>
 #include <random>
 
+#include "display/ablesung.h"
 #include "display/zeichenflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
@@ -34,6 +36,7 @@
 #include "signal/komponenten.h"
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
+#include "ui/hilfe.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
 #include "ui/tform1.h"
@@ -173,6 +176,7 @@ class Soak {
   QString taste_aktion();
   QString knopf_klick(QPushButton* k);
   QString fokus_per_maus();
+  QString hinweis_oder_hilfe();
   void rad(QWidget* w, QPoint pos, int schritte);
 
   // Checks after every action; returns an error text or nothing.
@@ -278,7 +282,7 @@ void Soak::laufen() {
 
 QString Soak::aktion() {
   TForm1& f = fenster_;
-  switch (zahl(0, 13)) {
+  switch (zahl(0, 14)) {
     case 0:
     case 1:
     case 2:
@@ -308,8 +312,10 @@ QString Soak::aktion() {
     case 11:
     case 12:
       return taste_aktion();
-    default:
+    case 13:
       return fokus_per_maus();
+    default:
+      return hinweis_oder_hilfe();
   }
 }
 
@@ -553,6 +559,33 @@ QString Soak::fokus_per_maus() {
   QTest::mouseMove(ziel, daneben);
   QTest::mouseRelease(ziel, Qt::LeftButton, {}, daneben);
   return QStringLiteral("Maus gedrückt auf %1, losgelassen daneben").arg(name_von(ziel));
+}
+
+// Rests the pointer on the plots, where the readout of the settings shown
+// must appear; or presses F1, which opens the help, and maybe closes it by Esc.
+QString Soak::hinweis_oder_hilfe() {
+  TForm1& f = fenster_;
+  if (chance(70)) {
+    const QPoint p(zahl(0, 779), zahl(0, 705));
+    QHelpEvent e(QEvent::ToolTip, p, f.mapToGlobal(p));
+    QApplication::sendEvent(&f, &e);
+    const QPoint d = f.designpunkt(p);
+    const QString erwartet = QString::fromStdString(ablesung(vergleich_->zustand, d.x(), d.y()));
+    if (!erwartet.isEmpty() && (!QToolTip::isVisible() || QToolTip::text() != erwartet))
+      aktionsfehler_ = QStringLiteral("Hinweis »%1« statt »%2«").arg(QToolTip::text(), erwartet);
+    return QStringLiteral("Zeiger ruht auf (%1, %2)").arg(p.x()).arg(p.y());
+  }
+  QWidget* ziel = tastaturziel() ? tastaturziel() : &f;
+  QTest::keyClick(ziel, Qt::Key_F1);
+  Hilfefenster* h = f.hilfefenster();
+  if (!h || !h->isVisible() || !h->windowTitle().contains(QStringLiteral("Hilfe")))
+    aktionsfehler_ = QStringLiteral("F1 hat die Hilfe nicht geöffnet");
+  else if (chance(50)) {
+    QTest::keyClick(h, Qt::Key_Escape);
+    if (h->isVisible()) aktionsfehler_ = QStringLiteral("Esc hat die Hilfe nicht geschlossen");
+    return QStringLiteral("F1 an %1, Esc in der Hilfe").arg(name_von(ziel));
+  }
+  return QStringLiteral("F1 an %1").arg(name_von(ziel));
 }
 
 QString Soak::pruefen() {

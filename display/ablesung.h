@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "signal/zustand.h"
+
+// What lies at the point (x, y) of the plots, in designed coordinates (the
+// 1016 × 706 client area at factor 1), as German text of one or more lines in
+// UTF-8; empty on background. Reads the state as berechnen left it and places
+// everything by the same rules as the drawing.
+//
+// - Spectrum panels: every line whose drawn pixels lie within one column of
+//   the point, between one row above its tip and the base line. Where the
+//   point lies on the drawn pixels of some lines, only those. In the output
+//   spectrum, off the lines, a shaded stop band.
+// - Time panels: the grid point of the column under the point, anywhere from
+//   two rows above the highest to two rows below the lowest data row; in the
+//   PAM panel also every impulse whose 3-pixel stroke covers that column.
+std::string ablesung(const Zustand& z, int x, int y);

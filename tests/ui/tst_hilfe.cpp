@@ -1,0 +1,167 @@
+// What the window explains: readouts over the plots, tooltips on the controls
+// and the help window.
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+
+#include "ui/hilfe.h"
+#include "ui/kommandozeile.h"
+#include "ui/tform1.h"
+
+class TstHilfe : public QObject {
+  Q_OBJECT
+
+  Zustand z;
+  Zufallsgenerator zufall{7};
+  std::unique_ptr<TForm1> f;
+
+  // Rests the pointer at p of the window; the tooltip's text (hiding one
+  // takes a moment).
+  QString hinweis_bei(QPoint p) {
+    QHelpEvent e(QEvent::ToolTip, p, f->mapToGlobal(p));
+    QApplication::sendEvent(f.get(), &e);
+    return QToolTip::text();
+  }
+
+ private slots:
+  void initTestCase() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The offscreen platform notes every window it cannot raise.
+    static const QtMessageHandler weiter = qInstallMessageHandler(
+        [](QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+          if (art == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) return;
+          weiter(art, ort, text);
+        });
+  }
+
+  void init() {
+    z = Zustand{};
+    f = std::make_unique<TForm1>(z, zufall);
+    f->Form_create();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+  }
+  void cleanup() {
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    f.reset();
+  }
+
+  // Start-up picture: +5 kHz line at column 541 (rows 31 … 205), the time
+  // grid at x = 15 + i with t = 1.6 µs × i, nothing at (700, 100).
+  void readoutOverThePlots_data() {
+    QTest::addColumn<QPoint>("punkt");
+    QTest::addColumn<QString>("enthalten");
+    QTest::newRow("spectral line") << QPoint(541, 100)
+                                   << QStringLiteral("Basisbandlinie der Komponente 1 (f_1 = 5 kHz)");
+    QTest::newRow("stopped image") << QPoint(744, 600) << QStringLiteral("vom Tiefpass gesperrt");
+    QTest::newRow("stop band") << QPoint(330, 600) << QStringLiteral("Sperrbereich");
+    QTest::newRow("input curve") << QPoint(40, 125) << QStringLiteral("t = 40 µs = 4 T_s\nu = 0.3090");
+    QTest::newRow("background") << QPoint(700, 100) << QString();
+    QTest::newRow("window corner") << QPoint(2, 2) << QString();
+  }
+  void readoutOverThePlots() {
+    QFETCH(QPoint, punkt);
+    QFETCH(QString, enthalten);
+    const QString text = hinweis_bei(punkt);
+    if (enthalten.isEmpty())
+      QVERIFY(!QToolTip::isVisible());
+    else
+      QVERIFY2(text.contains(enthalten), qPrintable(text));
+  }
+
+  // A tooltip shown over a line goes away once the pointer rests on background.
+  void backgroundHidesTheReadout() {
+    QVERIFY(!hinweis_bei(QPoint(519, 150)).isEmpty());
+    QVERIFY(QToolTip::isVisible());
+    hinweis_bei(QPoint(600, 150));
+    QTRY_VERIFY(!QToolTip::isVisible());
+  }
+
+  // The readout follows the settings: at 80 kHz the image at 20 kHz (column
+  // 575) passes the 50.5 kHz low-pass.
+  void readoutFollowsTheSettings() {
+    f->SB_fein->setValue(16);
+    QVERIFY(hinweis_bei(QPoint(575, 600)).contains(
+        QStringLiteral("f_s − f_1 = 100 − 80 = 20 kHz\nvom Tiefpass durchgelassen")));
+  }
+
+  void everyControlExplainsItself() {
+    const QWidget* steuer[] = {f->RG_ein,    f->RG_ein_eintrag[0], f->RG_ein_eintrag[1], f->RG_ein_eintrag[2],
+                               f->B_phi,     f->SB_fein,           f->CB_tmax,           f->Memo1,
+                               f->SB_fsperr, f->B_hintergrund,     f->Bdruck,            f->Bende};
+    for (const QWidget* w : steuer) QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->metaObject()->className()));
+  }
+
+  // B_phi's tooltip names the phases in force so that --phasen sets them again.
+  void phaseTooltipRepeatsTheSetting() {
+    QVERIFY2(f->B_phi->toolTip().contains(QStringLiteral("--phasen 0,0,0,0,0,0,0,0,0,0")),
+             qPrintable(f->B_phi->toolTip()));
+    for (int runde = 0; runde < 3; ++runde) {
+      QTest::mouseClick(f->B_phi, Qt::LeftButton);
+      const QRegularExpressionMatch m =
+          QRegularExpression(QStringLiteral("--phasen (\\S+)")).match(f->B_phi->toolTip());
+      QVERIFY(m.hasMatch());
+      QString fehler;
+      const auto aufruf = kommandozeile_lesen(
+          {QStringLiteral("mustrolan"), QStringLiteral("--phasen"), m.captured(1), QStringLiteral("--daten"),
+           QStringLiteral("-")}, fehler);
+      QVERIFY2(aufruf, qPrintable(fehler));
+      Zustand wieder;
+      aufruf->einstellungen.anwenden(wieder);
+      for (int j = 1; j <= 10; ++j) QCOMPARE(wieder.phi[j], f->zustand().phi[j]);
+    }
+  }
+
+  void f1OpensTheHelpAndEscClosesIt() {
+    QVERIFY(!f->hilfefenster());
+    QTest::keyClick(f->SB_fein, Qt::Key_F1);
+    Hilfefenster* h = f->hilfefenster();
+    QVERIFY(h && h->isVisible());
+    QVERIFY(!h->isModal());
+    QVERIFY(h->windowTitle().contains(QStringLiteral("Hilfe")));
+    for (const char* thema : {"Abtastung", "PAM-Signal", "Spiegellinien", "Aliasing", "Idealer Tiefpass"})
+      QVERIFY2(h->text().contains(QString::fromUtf8(thema)), thema);
+    for (const char* taste : {"Tab, Umschalt+Tab", "Pfeiltasten", "Leertaste, Eingabe", "Strg+Plus, Strg+Minus",
+                              "Strg+0", "F11", "Strg+S", "Strg+C", "F1", "Esc"})
+      QVERIFY2(h->text().contains(QString::fromUtf8(taste)), taste);
+    // The main window still takes input while the help is open.
+    QTest::mouseClick(f->B_phi, Qt::LeftButton);
+    QVERIFY(h->isVisible());
+    QTest::keyClick(h, Qt::Key_Escape);
+    QVERIFY(!h->isVisible());
+    QTest::keyClick(f->Bende, Qt::Key_F1);
+    QCOMPARE(f->hilfefenster(), h);
+    QVERIFY(h->isVisible());
+  }
+
+  // The legend shows the colours of the scheme in force, also after a switch
+  // while the help is open: baseband lines (0, 0, 255) on white, (0, 255, 255)
+  // on black.
+  void legendFollowsTheColourScheme() {
+    f->hilfe_zeigen();
+    const QString weiss = f->hilfefenster()->text();
+    QVERIFY(weiss.contains(QStringLiteral("weißer Hintergrund")));
+    QVERIFY(weiss.contains(QStringLiteral("(0, 0, 255)")));
+    QVERIFY(!weiss.contains(QStringLiteral("(0, 255, 255)")));
+    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    const QString schwarz = f->hilfefenster()->text();
+    QVERIFY(schwarz.contains(QStringLiteral("schwarzer Hintergrund")));
+    QVERIFY(schwarz.contains(QStringLiteral("(0, 255, 255)")));
+    QVERIFY(!schwarz.contains(QStringLiteral("(0, 0, 255)")));
+    QVERIFY(schwarz.contains(QStringLiteral("(221, 221, 221)")));  // stopped single-frequency lines
+  }
+};
+
+QTEST_MAIN(TstHilfe)
+#include "tst_hilfe.moc"

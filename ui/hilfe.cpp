@@ -1,0 +1,125 @@
+#include "ui/hilfe.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+QString rgb(Farbe c) { return QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b); }
+
+// One row of the colour legend: a swatch, what has the colour, its RGB value.
+QString farbzeile(Farbe c, const QString& bedeutung) {
+  const QString name = QStringLiteral("#%1%2%3")
+                           .arg(c.r, 2, 16, QLatin1Char('0'))
+                           .arg(c.g, 2, 16, QLatin1Char('0'))
+                           .arg(c.b, 2, 16, QLatin1Char('0'));
+  // The swatch has a grey border, so that a white one shows on the white page.
+  return QStringLiteral("<tr><td bgcolor=\"%1\" width=\"36\" style=\"border: 1px solid #808080\">&nbsp;</td>"
+                        "<td>%2</td><td>%3</td></tr>")
+      .arg(name, bedeutung, rgb(c));
+}
+
+QString tastenzeile(const char* tasten, const char* wirkung) {
+  return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+      .arg(QString::fromUtf8(tasten), QString::fromUtf8(wirkung));
+}
+
+const char* const ERKLAERUNG = R"(
+<h2>Abtastung und Rekonstruktion</h2>
+<p>Links stehen drei Signale über der Zeit, in der Mitte ihre zweiseitigen
+Linienspektren über der Frequenz von &minus;f_s bis +f_s.</p>
+
+<h3>Abtastung</h3>
+<p>Das zeitkontinuierliche Eingangssignal &ndash; eine Kosinusschwingung oder ein
+&bdquo;Band&ldquo; aus zehn Kosinusschwingungen &ndash; wird mit der festen
+Abtastfrequenz f_s = 100 kHz abgetastet, also alle T_s = 10 &micro;s.</p>
+
+<h3>PAM-Signal</h3>
+<p>Die Abtastung macht aus dem Signal eine Folge von Impulsen, das PAM-Signal
+(Puls-Amplituden-Modulation). Die Höhe jedes Impulses ist der Momentanwert des
+Eingangssignals im Abtastzeitpunkt k&middot;T_s; dünn darüber liegt das
+Eingangssignal selbst.</p>
+
+<h3>Spiegellinien</h3>
+<p>Das Spektrum des PAM-Signals enthält die Linien des Eingangssignals
+(Basisband) und ihre Wiederholungen um jedes Vielfache von f_s. Im Bild sind die
+Spiegellinien neben &plusmn;f_s zu sehen: zu einer Linie bei f gehören Linien
+bei f_s &minus; f und f &minus; f_s, mit derselben Amplitude.</p>
+
+<h3>Aliasing</h3>
+<p>Liegt f_ein über f_s/2 = 50 kHz, fällt die Spiegellinie f_s &minus; f_ein unter
+f_s/2, also näher an 0 als die Linie des Eingangssignals. Der Tiefpass kann die
+beiden dann nicht mehr richtig trennen: das rekonstruierte Signal schwingt mit
+der falschen, niedrigeren Frequenz. Ohne Aliasing abtasten lässt sich nur ein
+Signal mit f_ein &lt; f_s/2 (Abtasttheorem).</p>
+
+<h3>Idealer Tiefpass</h3>
+<p>Das Ausgangssignal entsteht aus dem PAM-Signal durch einen idealen Tiefpass
+mit der Sperr-Grenzfrequenz f_sperr: jede Linie mit |f| &lt; f_sperr geht
+unverändert durch, jede andere wird gesperrt (auch eine Linie genau auf
+f_sperr). Die grauen Flächen im unteren Spektrum sind die Sperrbereiche. Das
+Eingangssignal kommt genau dann wieder heraus, wenn alle Basisbandlinien und
+keine Spiegellinie durchgelassen werden: f_ein &lt; f_sperr &le; f_s &minus; f_ein.</p>
+
+<h3>Hinweise im Bild</h3>
+<p>Mit der Maus auf eine Linie, eine Kurve oder einen Sperrbereich zeigen: ein
+Hinweis nennt, was dort liegt &ndash; bei einer Linie Frequenz, Amplitude und
+Herkunft, im Ausgangsspektrum auch, ob der Tiefpass sie durchlässt; bei einer
+Kurve Zeit und Wert, im PAM-Bild auch den Impuls. Jedes Bedienelement erklärt
+sich ebenso. Der Hinweis auf &bdquo;Zufällige Phasenwinkel&ldquo; nennt die
+eingestellten Phasen in Grad, passend für die Befehlszeile (--phasen).</p>
+)";
+
+}  // namespace
+
+QString hilfe_html(const Zustand& z) {
+  QString s = QString::fromUtf8(ERKLAERUNG);
+  s += QStringLiteral("<h3>Farben (%1)</h3><table cellspacing=\"2\" cellpadding=\"3\">")
+           .arg(z.hintergrund_weiss ? QStringLiteral("weißer Hintergrund") : QStringLiteral("schwarzer Hintergrund"));
+  s += farbzeile(z.farbe_hintergrund, QStringLiteral("Hintergrund der Diagramme"));
+  s += farbzeile(z.farbe_vordergrund,
+                 QStringLiteral("Achsen und Beschriftungen; im PAM-Bild das Eingangssignal über den Impulsen"));
+  s += farbzeile(z.farbe_ein, QStringLiteral("Eingangssignal"));
+  s += farbzeile(z.farbe_pam, QStringLiteral("Impulse des PAM-Signals"));
+  s += farbzeile(FARBE_REKONSTRUIERT, QStringLiteral("rekonstruiertes Ausgangssignal"));
+  s += farbzeile(z.farbe_linie, QStringLiteral("Basisbandlinien; bei einer Frequenz jede durchgelassene Linie "
+                                               "des Ausgangsspektrums"));
+  s += farbzeile(FARBE_SPIEGEL, QStringLiteral("Spiegellinien neben &plusmn;f_s; bei einem Band die "
+                                               "durchgelassenen Spiegellinien des Ausgangsspektrums"));
+  s += farbzeile(z.farbe_gesperrt, QStringLiteral("gesperrte Linien bei einer Frequenz"));
+  s += farbzeile(FARBE_UNTERDRUECKT, QStringLiteral("gesperrte Linien eines Bandes (auf weißem Hintergrund nur "
+                                                      "über einem Sperrbereich zu sehen)"));
+  s += farbzeile(FARBE_SPERRBAND, QStringLiteral("Sperrbereiche des idealen Tiefpasses"));
+  s += QStringLiteral("</table>");
+
+  s += QStringLiteral("<h3>Tasten</h3><table cellspacing=\"2\" cellpadding=\"3\">");
+  s += tastenzeile("Tab, Umschalt+Tab", "zum nächsten, vorigen Bedienelement");
+  s += tastenzeile("Pfeiltasten", "Rollbalken verstellen; Signalart und Zeitbereich wählen");
+  s += tastenzeile("Leertaste, Eingabe", "die Schaltfläche mit dem Fokus auslösen");
+  s += tastenzeile("Strg+Plus, Strg+Minus", "Darstellung vergrößern, verkleinern");
+  s += tastenzeile("Strg+0", "Darstellung in Originalgröße");
+  s += tastenzeile("F11", "Vollbild ein und aus");
+  s += tastenzeile("Strg+S", "Bild speichern unter …");
+  s += tastenzeile("Strg+C", "Bild in die Zwischenablage kopieren");
+  s += tastenzeile("F1", "diese Hilfe");
+  s += tastenzeile("Esc", "Hilfe schließen");
+  s += QStringLiteral("</table>");
+  return s;
+}
+
+Hilfefenster::Hilfefenster(const Zustand& z, QWidget* eltern)
+    : QDialog(eltern), z_(z), browser_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("Hilfe"));
+  setWindowTitle(QStringLiteral("Hilfe \u2013 Abtastung und Rekonstruktion"));
+  setModal(false);
+  browser_->setOpenLinks(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(620, 680);
+  auffrischen();
+}
+
+void Hilfefenster::auffrischen() { browser_->setHtml(hilfe_html(z_)); }
+
+QString Hilfefenster::text() const { return browser_->toPlainText(); }

@@ -1,0 +1,27 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+#include "signal/zustand.h"
+
+class QTextBrowser;
+
+// The help text as HTML: what sampling, the PAM signal, images, aliasing and
+// the ideal low-pass are; the colours of the scheme in force; every key.
+QString hilfe_html(const Zustand& z);
+
+// The help window: not modal, closed by Esc, its text following the colour
+// scheme of the state it shows.
+class Hilfefenster : public QDialog {
+  Q_OBJECT
+
+ public:
+  Hilfefenster(const Zustand& z, QWidget* eltern);
+  // Rewrites the text from the state, for a switch of the colour scheme.
+  void auffrischen();
+  QString text() const;
+
+ private:
+  const Zustand& z_;
+  QTextBrowser* browser_;
+};
