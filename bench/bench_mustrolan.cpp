@@ -1,6 +1,8 @@
 // How fast the picture follows the controls: the compute routine and the full
-// redraw at start-up settings and in the costliest case, a sweep of the cutoff
-// as while its scroll bar is dragged, one scroll-bar step in the window, and
+// redraw at start-up settings and in the costliest case, each from nothing
+// (no term reused from an earlier iteration); drags of the cutoff and of the
+// input frequency over their ranges, step by step as the scroll bar sends
+// them; one scroll-bar step in the window until the new picture is shown; and
 // the readout under a resting pointer.
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,8 +25,11 @@
 namespace {
 
 // The costliest redraw: a rectangular band up to 80 kHz over 120 sampling
-// periods with the cutoff above every baseband line, so 251 · 10 + 121 · 10 +
-// 251 · 20 = 8740 cosines, with random phases from a fixed seed.
+// periods with the cutoff above every baseband line, with random phases from
+// a fixed seed. The reconstruction sums only the lines below the cutoff: 18 of
+// the 20, since the images at 84 and 92 kHz lie above 80.5 kHz. So
+// 251 · 10 + 121 · 10 + 251 · 18 = 8238 cosine terms, of which 5728 differ
+// (the output's baseband terms are the input's).
 constexpr int WORST_FEIN_POSITION = 16;    // 80 kHz
 constexpr int WORST_TMAX_INDEX = 7;        // 120 Ts
 constexpr int WORST_FSPERR_POSITION = 80;  // 80.5 kHz
@@ -41,8 +46,10 @@ Zustand worst_zustand() {
   return z;
 }
 
+// Every iteration from nothing: the kept terms are dropped first.
 void berechnen_messen(benchmark::State& state, Zustand z) {
   for (auto _ : state) {
+    z.terme.leeren();
     berechnen(z);
     benchmark::DoNotOptimize(z);
     benchmark::ClobberMemory();
@@ -53,6 +60,7 @@ void zeichnen_messen(benchmark::State& state, Zustand z) {
   Rasterflaeche fl;
   zeichnen(z, fl);  // the text masks are made on the first redraw and kept
   for (auto _ : state) {
+    z.terme.leeren();
     zeichnen(z, fl);
     benchmark::DoNotOptimize(fl.bild().qimage().constBits());
     benchmark::ClobberMemory();
@@ -79,24 +87,45 @@ void BM_zeichnen_worst(benchmark::State& state) { zeichnen_messen(state, worst_z
 void BM_zeichnen_start_faktor2(benchmark::State& state) { zeichnen_messen_faktor2(state, Zustand{}); }
 void BM_zeichnen_worst_faktor2(benchmark::State& state) { zeichnen_messen_faktor2(state, worst_zustand()); }
 
-// One redraw for each cutoff position 1 … 80 in the worst-case settings.
-// pro_zeichnen is the time of one redraw.
-void BM_sweep_fsperr(benchmark::State& state) {
+// A drag of a scroll bar in the costliest settings, from nothing: the picture
+// at position `von` is made untimed, then one redraw for each position the bar
+// passes on its way to `bis` and back to `von`, as the handler sees them.
+// pro_schritt is the time of one step.
+void ziehen_messen(benchmark::State& state, void (*setzen)(Zustand&, int), int von, int bis) {
   Zustand z = worst_zustand();
   Rasterflaeche fl;
   zeichnen(z, fl);
-  constexpr int POSITIONEN = FSPERR_POS_MAX - FSPERR_POS_MIN + 1;
+  std::vector<int> positionen;
+  for (int p = von + 1; p <= bis; ++p) positionen.push_back(p);
+  for (int p = bis - 1; p >= von; --p) positionen.push_back(p);
   for (auto _ : state) {
-    for (int p = FSPERR_POS_MIN; p <= FSPERR_POS_MAX; ++p) {
-      f_sperr_setzen(z, p);
+    state.PauseTiming();
+    z.terme.leeren();
+    setzen(z, von);
+    zeichnen(z, fl);
+    state.ResumeTiming();
+    for (int p : positionen) {
+      setzen(z, p);
       zeichnen(z, fl);
       benchmark::DoNotOptimize(fl.bild().qimage().constBits());
       benchmark::ClobberMemory();
     }
   }
-  state.SetItemsProcessed(state.iterations() * POSITIONEN);
-  state.counters["pro_zeichnen"] = benchmark::Counter(
-      POSITIONEN, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  const auto schritte = static_cast<double>(positionen.size());
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(positionen.size()));
+  state.counters["pro_schritt"] = benchmark::Counter(
+      schritte, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The cutoff from 1.5 kHz up to 80.5 kHz and back: on the way up each image
+// line that starts to pass brings new terms, on the way back none.
+void BM_drag_fsperr(benchmark::State& state) {
+  ziehen_messen(state, f_sperr_setzen, FSPERR_POS_MIN, FSPERR_POS_MAX);
+}
+// The input frequency from 5 kHz up to 80 kHz and back: on the way up every
+// step brings new frequencies; on the way back they recur.
+void BM_drag_fein(benchmark::State& state) {
+  ziehen_messen(state, f_ein_setzen, FEIN_POS_MIN, FEIN_POS_MAX);
 }
 
 // The readout of a resting pointer, worst case: across the output spectrum of
@@ -123,13 +152,15 @@ class Malzaehler : public QObject {
   }
 };
 
-// One step of the cutoff scroll bar through the real QScrollBar, alternately
-// down and up, until the window shows the new picture: the handler recomputes,
-// redraws and repaints the window at once; the events the step leaves behind
-// (label and scroll-bar updates) are handled as the event loop would before
-// the next step. Fails if a step does not reach the window's paint event
-// before the handler returns.
-void fenster_schritt_messen(benchmark::State& state, bool worst) {
+// One step of a scroll bar through the real QScrollBar, alternately down and
+// up, until the window shows the new picture: the handler recomputes, redraws
+// and repaints the window at once; the events the step leaves behind (label
+// and scroll-bar updates) are handled as the event loop would before the next
+// step. The cutoff's bar by default; with `kalt` the input frequency's bar
+// with every kept term dropped before the step, so the step computes
+// everything anew: the slowest step there is. Fails if a step does not reach
+// the window's paint event before the handler returns.
+void fenster_schritt_messen(benchmark::State& state, bool worst, bool kalt = false) {
   Zustand z = worst ? worst_zustand() : Zustand{};
   Zufallsgenerator zufall(WORST_SEED);
   TForm1 fenster(z, zufall);
@@ -145,9 +176,10 @@ void fenster_schritt_messen(benchmark::State& state, bool worst) {
   Malzaehler maler;
   fenster.installEventFilter(&maler);
 
-  QScrollBar* sb = fenster.SB_fsperr;
+  QScrollBar* sb = kalt ? fenster.SB_fein : fenster.SB_fsperr;
   bool ab = sb->value() > sb->minimum();
   for (auto _ : state) {
+    if (kalt) z.terme.leeren();
     const int zeichnen_vorher = fenster.anzahl_zeichnen(), malen_vorher = maler.anzahl;
     const int wert_vorher = sb->value();
     sb->triggerAction(ab ? QAbstractSlider::SliderSingleStepSub
@@ -168,6 +200,7 @@ void fenster_schritt_messen(benchmark::State& state, bool worst) {
 
 void BM_window_step(benchmark::State& state) { fenster_schritt_messen(state, true); }
 void BM_window_step_start(benchmark::State& state) { fenster_schritt_messen(state, false); }
+void BM_window_step_kalt(benchmark::State& state) { fenster_schritt_messen(state, true, true); }
 
 // On a machine shared with other work the fastest repetition shows the cost
 // best; it is reported next to mean, median and spread.
@@ -177,13 +210,15 @@ double kleinster(const std::vector<double>& werte) {
 
 }  // namespace
 
-BENCHMARK(BM_berechnen_start)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_berechnen_worst)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_zeichnen_start)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_zeichnen_worst)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_zeichnen_start_faktor2)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_zeichnen_worst_faktor2)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_sweep_fsperr)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_ablesung)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_window_step)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
-BENCHMARK(BM_window_step_start)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_berechnen_start)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_berechnen_worst)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_zeichnen_start)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_zeichnen_worst)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_zeichnen_start_faktor2)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_zeichnen_worst_faktor2)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_drag_fsperr)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_drag_fein)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_ablesung)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_window_step)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_window_step_start)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_window_step_kalt)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);

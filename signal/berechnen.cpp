@@ -1,23 +1,64 @@
 #include "signal/berechnen.h"
 
 #include <cmath>
+#include <vector>
 
+#include "signal/arbeiter.h"
 #include "signal/komponenten.h"
 
 namespace {
 
-// The input on the display grid (step 3) and at the sampling instants (step 4).
-void eingang_berechnen(Zustand& z) {
-  for (int i = 0; i <= 250; ++i) {
-    z.u_kont[i] = 0;
-    for (int j = 1; j <= z.n_komp; ++j)
-      z.u_kont[i] += z.A_komp[j] * std::cos(ZWEI_PI * z.f_komp[j] * i * z.dt + z.phi[j]);
+// The phase positive PAM line j carries in the reconstruction, where the
+// ideal low-pass passes the positive lines strictly below the cutoff. An image
+// at f_s - f carries the negated phase of its baseband line, so the output
+// goes through the samples whenever one line of each pair passes.
+Real rekon_phase(const Zustand& z, int j) { return j <= z.n_komp ? z.phi[j] : -z.phi[j - z.n_komp]; }
+
+// The tables of cosine terms each series sums, in the order they are summed.
+// A reconstruction line that does not pass has none.
+struct Reihen {
+  std::vector<const std::vector<Real>*> kont, abtast, rekon;
+};
+
+// Asks the speicher for every term the three series need: the input's terms
+// on the grid (step 3) and at the sampling instants (step 4), and the passing
+// lines of the reconstruction (step 8), whose baseband terms are the very
+// input terms on the grid.
+Reihen terme_anfordern(Zustand& z) {
+  Reihen r;
+  const int n = z.n_komp;
+  for (int j = 1; j <= n; ++j)
+    r.kont.push_back(&z.terme.anfordern(z.A_komp[j], z.f_komp[j], z.phi[j], z.dt, 251));
+  for (int j = 1; j <= n; ++j)
+    r.abtast.push_back(&z.terme.anfordern(z.A_komp[j], z.f_komp[j], z.phi[j], z.T_s, z.n_abtast + 1));
+  for (int j = 1; j <= 2 * n; ++j) {
+    const Linie& l = z.spektrum_pam[j];
+    if (!(z.f_sperr > l.f)) {
+      r.rekon.push_back(nullptr);
+      continue;
+    }
+    r.rekon.push_back(&z.terme.anfordern(l.A, l.f, rekon_phase(z, j), z.dt, 251));
   }
-  z.n_abtast = static_cast<std::int32_t>(std::nearbyint(z.t_max / z.T_s));
+  return r;
+}
+
+// Each entry starts at 0 and adds the terms in ascending j, as written.
+void summieren(Zustand& z, const Reihen& r) {
+  for (int i = 0; i <= 250; ++i) {
+    Real s = 0;
+    for (const std::vector<Real>* t : r.kont) s += (*t)[static_cast<std::size_t>(i)];
+    z.u_kont[i] = s;
+  }
   for (int k = 0; k <= z.n_abtast; ++k) {
-    z.u_abtast[k] = 0;
-    for (int j = 1; j <= z.n_komp; ++j)
-      z.u_abtast[k] += z.A_komp[j] * std::cos(ZWEI_PI * z.f_komp[j] * k * z.T_s + z.phi[j]);
+    Real s = 0;
+    for (const std::vector<Real>* t : r.abtast) s += (*t)[static_cast<std::size_t>(k)];
+    z.u_abtast[k] = s;
+  }
+  for (int i = 0; i <= 250; ++i) {
+    Real s = 0;
+    for (const std::vector<Real>* t : r.rekon)
+      if (t) s += (*t)[static_cast<std::size_t>(i)];
+    z.u_rekon[i] = s;
   }
 }
 
@@ -58,22 +99,6 @@ void spektrum_pam_setzen(Zustand& z) {
   z.n_linien = 4 * n;
 }
 
-// Step 8: the ideal low-pass passes the positive lines strictly below the
-// cutoff. An image at f_s - f carries the negated phase of its baseband line,
-// so the output goes through the samples whenever one line of each pair passes.
-void rekonstruieren(Zustand& z) {
-  const int n = z.n_komp;
-  for (int i = 0; i <= 250; ++i) {
-    z.u_rekon[i] = 0;
-    for (int j = 1; j <= 2 * n; ++j) {
-      const Linie& l = z.spektrum_pam[j];
-      if (!(z.f_sperr > l.f)) continue;
-      const Real phase = j <= n ? z.phi[j] : -z.phi[j - n];
-      z.u_rekon[i] += l.A * std::cos(ZWEI_PI * l.f * i * z.dt + phase);
-    }
-  }
-}
-
 // Step 9: common extremes over all 251 entries of the three series.
 void extreme_setzen(Zustand& z) {
   z.u_min = 1e10L;
@@ -91,11 +116,14 @@ void extreme_setzen(Zustand& z) {
 void berechnen(Zustand& z) {
   komponenten_setzen(z);
   z.dt = z.t_max / 250;
-  eingang_berechnen(z);
+  z.n_abtast = static_cast<std::int32_t>(std::nearbyint(z.t_max / z.T_s));
   spektrum_ein_setzen(z);
   spektrum_pam_setzen(z);
   z.A_min = 0;
   z.A_max = 1;
-  rekonstruieren(z);
+  const Reihen reihen = terme_anfordern(z);
+  z.terme.ausrechnen(arbeiter());
+  summieren(z, reihen);
   extreme_setzen(z);
+  z.terme.aufraeumen();
 }

@@ -2,12 +2,9 @@
 #include <cstdint>
 
 #include "signal/farbe.h"
+#include "signal/real.h"
 #include "signal/tabelle.h"
-
-using Real = long double;  // 80-bit extended precision on x86-64
-
-inline constexpr Real ZWEI_PI = 6.283185307179586477L;
-inline constexpr Real PI = 3.14159265358979323846264338327950288L;
+#include "signal/termspeicher.h"
 
 // One spectral line: signed frequency in Hz, amplitude and colour.
 struct Linie {
@@ -57,6 +54,9 @@ struct Zustand {
   Farbe farbe_linie{0, 0, 255};
   Farbe farbe_ein{199, 91, 255};
   Farbe farbe_pam{0, 135, 255};
+
+  // Cosine terms of earlier computations, reused while their inputs recur.
+  Termspeicher terme;
 
   friend bool operator==(const Zustand&, const Zustand&) = default;
 };

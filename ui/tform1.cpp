@@ -303,15 +303,33 @@ void TForm1::B_phiClick() {
 
 void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
 
+namespace {
+
+// What of the window a new picture can change: all of it but the controls
+// that fill their whole rectangle themselves, which the picture never shows
+// through. Controls that let the window show through (the buttons' corners)
+// are repainted with it.
+QRegion durch_bild_sichtbar(const QWidget& fenster) {
+  QRegion r(fenster.rect());
+  for (QObject* o : fenster.children()) {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (w && !w->isWindow() && w->isVisible() && w->autoFillBackground()) r -= w->geometry();
+  }
+  return r;
+}
+
+}  // namespace
+
 // Recomputes and paints into the surface, then puts the picture on screen at
-// once, so every scroll-bar step during a drag shows.
+// once, so every scroll-bar step during a drag shows. The controls that cover
+// their own rectangle are left alone: only the picture changed.
 void TForm1::zeichnen() {
   flaeche_passend();
   Zeichenflaeche& fl = maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_;
   ::zeichnen(z_, fl);
   ++anzahl_zeichnen_;
   if (const QString phasen = b_phi_kurzinfo(z_); B_phi->toolTip() != phasen) B_phi->setToolTip(phasen);
-  repaint();
+  repaint(durch_bild_sichtbar(*this));
 }
 
 const Zeichenflaeche& TForm1::flaeche() const {

@@ -172,23 +172,38 @@ quint32 u32(const QByteArray& d, int o) {
 quint16 u16(const QByteArray& d, int o) { return quint16(quint8(d[o]) | quint8(d[o + 1]) << 8); }
 
 // Runs the enclosed code with the effective user "nobody" when the test runs
-// as root, so that permissions count as they do for an ordinary user.
+// as root, so that permissions count as they do for an ordinary user. The
+// test must stop unless gewechselt(): a case meant for an ordinary user
+// proves nothing when run on as root.
+//   AlsNormalerBenutzer benutzer;
+//   QVERIFY2(benutzer.gewechselt(), qPrintable(benutzer.fehler()));
 class AlsNormalerBenutzer {
  public:
-  AlsNormalerBenutzer() : aktiv_(geteuid() == 0) {
-    if (aktiv_) {
-      QVERIFY(setegid(65534) == 0);
-      QVERIFY(seteuid(65534) == 0);
+  AlsNormalerBenutzer() {
+    if (geteuid() != 0) return;  // already an ordinary user
+    if (setegid(65534) != 0) {
+      fehler_ = QStringLiteral("setegid(nobody): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+      return;
     }
+    gruppe_ = true;
+    if (seteuid(65534) != 0) {
+      fehler_ = QStringLiteral("seteuid(nobody): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+      return;
+    }
+    benutzer_ = true;
   }
   ~AlsNormalerBenutzer() {
-    if (aktiv_) {
-      if (seteuid(0) != 0 || setegid(0) != 0) qFatal("cannot return to root");
-    }
+    if ((benutzer_ && seteuid(0) != 0) || (gruppe_ && setegid(0) != 0)) qFatal("cannot return to root");
   }
+  AlsNormalerBenutzer(const AlsNormalerBenutzer&) = delete;
+  AlsNormalerBenutzer& operator=(const AlsNormalerBenutzer&) = delete;
+
+  bool gewechselt() const { return fehler_.isEmpty() && geteuid() != 0; }
+  QString fehler() const { return fehler_.isEmpty() ? QStringLiteral("noch root") : fehler_; }
 
  private:
-  bool aktiv_;
+  bool gruppe_ = false, benutzer_ = false;
+  QString fehler_;
 };
 
 // A device that takes `platz` bytes and then refuses with its own reason.
@@ -424,6 +439,7 @@ class TestBildschirmSpeichern : public QObject {
     Speicherergebnis e;
     {
       AlsNormalerBenutzer benutzer;
+      QVERIFY2(benutzer.gewechselt(), qPrintable(benutzer.fehler()));
       // What the Part relied on: none of 01, 02 (a folder opens, but is no
       // file), 03 can be read as a file.
       QFile drei(name(3));
@@ -451,6 +467,7 @@ class TestBildschirmSpeichern : public QObject {
     Speicherergebnis e;
     {
       AlsNormalerBenutzer benutzer;
+      QVERIFY2(benutzer.gewechselt(), qPrintable(benutzer.fehler()));
       e = bildschirm_speichern(dialoge_, aufnahme());
     }
     QCOMPARE(e.art, Speicherergebnis::fehlgeschlagen);
@@ -599,7 +616,8 @@ class TestBildschirmSpeichern : public QObject {
     const Speicherergebnis e = bildschirm_speichern(dialoge_, a);
     QCOMPARE(e.art, Speicherergebnis::fehlgeschlagen);
     QCOMPARE(dialoge_.aufrufe.back().art, Aufruf::warnung);
-    QCOMPARE(dialoge_.aufrufe.back().text, bdruck_aufnahme_fehlt_text());
+    QCOMPARE(dialoge_.aufrufe.back().text,
+             QStringLiteral("Die Bildschirm- Anzeige konnte nicht aufgenommen werden."));
     QVERIFY(!QFileInfo::exists(name(3)));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
   }

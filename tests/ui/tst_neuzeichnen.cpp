@@ -1,0 +1,135 @@
+// A redraw puts the new picture on screen and repaints nothing else: the
+// controls keep their pixels unless they changed themselves.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QStyleFactory>
+#include <QtTest>
+#include <clocale>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "ui/tform1.h"
+
+namespace {
+
+// Counts the paint events of every widget it watches.
+class Malzaehler : public QObject {
+ public:
+  std::map<const QObject*, int> anzahl;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++anzahl[o];
+    return false;
+  }
+};
+
+using Aktion = std::function<void(TForm1&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Aktion)
+
+class TestNeuzeichnen : public QObject {
+  Q_OBJECT
+
+  Zustand z;
+  Zufallsgenerator zufall{7};
+  std::unique_ptr<TForm1> f;
+
+  // What the screen shows of the window.
+  QImage auf_dem_schirm() {
+    const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return schirm.copy(QRect(f->mapToGlobal(QPoint(0, 0)), f->size())).convertToFormat(QImage::Format_RGB32);
+  }
+
+ private slots:
+  void init() {
+    z = Zustand{};
+    f = std::make_unique<TForm1>(z, zufall);
+    f->Form_create();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QCoreApplication::processEvents();
+  }
+  void cleanup() { f.reset(); }
+
+  // A step of the cutoff repaints the window's picture, its own scroll bar and
+  // label, and none of the controls that did not change.
+  void stepLeavesTheOtherControlsAlone() {
+    Malzaehler maler;
+    const QList<QWidget*> alle = f->findChildren<QWidget*>();
+    for (QWidget* w : alle) w->installEventFilter(&maler);
+    f->installEventFilter(&maler);
+    f->SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCoreApplication::processEvents();
+    QCOMPARE(maler.anzahl[f.get()], 1);
+    QVERIFY(maler.anzahl[f->SB_fsperr] >= 1);
+    QVERIFY(maler.anzahl[f->L_fsperr] >= 1);
+    for (QWidget* unveraendert :
+         {static_cast<QWidget*>(f->Panel1), static_cast<QWidget*>(f->SB_fein), static_cast<QWidget*>(f->B_phi),
+          static_cast<QWidget*>(f->RG_ein_eintrag[0]), static_cast<QWidget*>(f->Panel5),
+          static_cast<QWidget*>(f->CB_tmax), static_cast<QWidget*>(f->Memo1)})
+      QVERIFY2(maler.anzahl[unveraendert] == 0, qPrintable(unveraendert->metaObject()->className()));
+  }
+
+  void screenShowsTheWholeNewPicture_data() {
+    QTest::addColumn<Aktion>("aktion");
+    QTest::newRow("cutoff step") << Aktion([](TForm1& f) {
+      f.SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    });
+    QTest::newRow("input frequency step") << Aktion([](TForm1& f) {
+      f.SB_fein->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    });
+    QTest::newRow("signal kind") << Aktion([](TForm1& f) { f.RG_ein_eintrag[2]->click(); });
+    QTest::newRow("time range") << Aktion([](TForm1& f) {
+      f.CB_tmax->setCurrentIndex(7);
+      f.tmax_klick();
+    });
+    QTest::newRow("random phases") << Aktion([](TForm1& f) { f.B_phi->click(); });
+    QTest::newRow("black background") << Aktion([](TForm1& f) { f.B_hintergrund->click(); });
+    QTest::newRow("black and a step") << Aktion([](TForm1& f) {
+      f.B_hintergrund->click();
+      QCoreApplication::processEvents();
+      f.SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    });
+    QTest::newRow("black and white again") << Aktion([](TForm1& f) {
+      f.B_hintergrund->click();
+      QCoreApplication::processEvents();
+      f.B_hintergrund->click();
+    });
+  }
+  // After each change the screen shows exactly what a repaint of the whole
+  // window would: the new picture between unchanged controls.
+  void screenShowsTheWholeNewPicture() {
+    QFETCH(Aktion, aktion);
+    aktion(*f);
+    QCoreApplication::processEvents();
+    QCOMPARE(auf_dem_schirm(), f->client_bild());
+  }
+};
+
+// The offscreen platform's screen holds the whole window (its own is 800 × 600).
+int main(int argc, char* argv[]) {
+  QTemporaryDir ordner;
+  const QString schirme = ordner.filePath(QStringLiteral("schirm.json"));
+  QFile datei(schirme);
+  if (!datei.open(QIODevice::WriteOnly) ||
+      datei.write(R"({"screens": [{"name": "Schirm", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+    return 1;
+  datei.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + schirme).toLocal8Bit());
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  TestNeuzeichnen t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_neuzeichnen.moc"
