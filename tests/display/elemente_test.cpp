@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "display/zeichenflaeche.h"
+#include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
@@ -212,7 +212,7 @@ class Elemente : public ::testing::TestWithParam<Fall> {
   // colours drawn later over it.
   void text_pruefen(Pruefung& p, int x, int y, const char* text, std::initializer_list<Farbe> darueber = {}) {
     static constexpr int RAND = 20;
-    Zeichenflaeche frei;
+    Rasterflaeche frei;
     frei.schriftfarbe = {1, 2, 3};
     frei.TextOut(RAND, RAND, QString::fromUtf8(text));
     int tinte = 0;
@@ -230,7 +230,7 @@ class Elemente : public ::testing::TestWithParam<Fall> {
   }
 
   Zustand z;
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   Farbe vg, hg;
   int y_null_hoehe = 0;  // height of the zero line above each time panel's base line
 };

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "display/zeichenflaeche.h"
+#include "display/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
@@ -56,7 +56,7 @@ const Referenz REFERENZEN[] = {
 
 QImage zeichnen_fuer(const Referenz& r) {
   Zustand z;
-  Zeichenflaeche fl;
+  Rasterflaeche fl;
   if (r.vorher_band) {
     signalart_setzen(z, Signalart::rechteck_band);
     f_ein_setzen(z, 16);

@@ -256,11 +256,11 @@ class TestTForm1 : public QObject {
     // of the new state drawn afresh, and it is what the window shows.
     QCOMPARE(f->anzahl_zeichnen(), zeichnungen + 1);
     Zustand gleich = z;
-    Zeichenflaeche frisch;
+    Rasterflaeche frisch;
     frisch.schriftfarbe = f->flaeche().schriftfarbe;
     ::zeichnen(gleich, frisch);
     const QRect plots(0, 0, 780, 706);
-    QCOMPARE(f->flaeche().bild().qimage().copy(plots), frisch.bild().qimage().copy(plots));
+    QCOMPARE(f->bild().copy(plots), frisch.bild().qimage().copy(plots));
     QCOMPARE(fensterinhalt(*f).copy(plots), frisch.bild().qimage().copy(plots));
     bool neu = false;
     for (int j = 1; j <= 10; ++j) neu |= z.phi[j] != 0;
