@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "display/ablesung.h"
-#include "display/malerflaeche.h"
-#include "display/rasterflaeche.h"
+#include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "display/rasterflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"

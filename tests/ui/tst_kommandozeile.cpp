@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "display/rasterflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"

@@ -31,8 +31,8 @@
 #include <random>
 
 #include "display/ablesung.h"
-#include "display/malerflaeche.h"
-#include "display/rasterflaeche.h"
+#include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
