@@ -726,11 +726,15 @@ QString Soak::pruefen() {
     return QStringLiteral("Bild weicht ab, erstes Pixel (%1, %2): Fenster %3, neu berechnet %4")
         .arg(d->x).arg(d->y).arg(farbtext(d->fenster), farbtext(d->neu));
 
-  // Now and then also what the window has painted, left of the controls.
-  if (++pruefungen_ % FENSTER_ALLE == 0) {
-    const QRect diagramme(0, 0, 780, neubild.height());
-    const QImage gemalt = fensterinhalt(f);
-    if (gemalt.size() != neubild.size()) return QStringLiteral("Fensterinhalt hat eine andere Größe");
+  // Now and then also what the window has painted, left of the controls (the
+  // backing store may be larger than the window once it was full screen; in
+  // full screen the picture lies in the middle).
+  if (++pruefungen_ % FENSTER_ALLE == 0 && !vollbild_) {
+    const QRect diagramme(0, 0, skaliert(780, faktor), neubild.height());
+    const QImage gemalt = fensterinhalt(f).copy(QRect(QPoint(), f.size()));
+    if (gemalt.size() != neubild.size())
+      return QStringLiteral("Fensterinhalt hat eine andere Größe: %1 × %2 statt %3 × %4")
+          .arg(gemalt.width()).arg(gemalt.height()).arg(neubild.width()).arg(neubild.height());
     if (const auto d = erster_unterschied(gemalt.copy(diagramme), neubild.copy(diagramme)))
       return QStringLiteral("Fenster zeigt ein anderes Bild, erstes Pixel (%1, %2): gemalt %3, neu berechnet %4")
           .arg(d->x).arg(d->y).arg(farbtext(d->fenster), farbtext(d->neu));
