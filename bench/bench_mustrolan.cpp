@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "display/ablesung.h"
-#include "display/malerflaeche.h"
-#include "display/rasterflaeche.h"
+#include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
@@ -26,8 +26,10 @@ namespace {
 
 // The costliest redraw: a rectangular band up to 80 kHz over 120 sampling
 // periods with the cutoff above every baseband line, with random phases from
-// a fixed seed: 251 · 10 + 121 · 10 + 251 · 18 = 8238 cosine terms, of which
-// 5728 differ (the output's baseband terms are the input's).
+// a fixed seed. The reconstruction sums only the lines below the cutoff: 18 of
+// the 20, since the images at 84 and 92 kHz lie above 80.5 kHz. So
+// 251 · 10 + 121 · 10 + 251 · 18 = 8238 cosine terms, of which 5728 differ
+// (the output's baseband terms are the input's).
 constexpr int WORST_FEIN_POSITION = 16;    // 80 kHz
 constexpr int WORST_TMAX_INDEX = 7;        // 120 Ts
 constexpr int WORST_FSPERR_POSITION = 80;  // 80.5 kHz

@@ -6,7 +6,7 @@
 
 #include "display/skalierung.h"
 #include "display/spektrumpanels.h"
-#include "display/zeichenflaeche.h"
+#include "display/flaeche/zeichenflaeche.h"
 
 namespace {
 

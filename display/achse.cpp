@@ -1,6 +1,6 @@
 #include "display/achse.h"
 
-#include "display/zeichenflaeche.h"
+#include "display/flaeche/zeichenflaeche.h"
 
 void achse_waagrecht(Zeichenflaeche& fl, int x_links, int y, int x_spitze) {
   fl.MoveTo(x_links, y);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "display/achse.h"
-#include "display/zeichenflaeche.h"
+#include "display/flaeche/zeichenflaeche.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "display/rechteck.h"
+#include "display/flaeche/rechteck.h"
 #include "display/skalierung.h"
 #include "signal/zustand.h"
 

@@ -2,7 +2,7 @@
 
 #include "display/skalierung.h"
 #include "display/spektrumpanels.h"
-#include "display/zeichenflaeche.h"
+#include "display/flaeche/zeichenflaeche.h"
 #include "display/zeitpanels.h"
 #include "signal/berechnen.h"
 

@@ -2,7 +2,7 @@
 
 #include "display/achse.h"
 #include "display/skalierung.h"
-#include "display/zeichenflaeche.h"
+#include "display/flaeche/zeichenflaeche.h"
 
 namespace {
 

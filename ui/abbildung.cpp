@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/malerflaeche.h"
+#include "display/flaeche/malerflaeche.h"
 #include "display/schrift.h"
 #include "display/zeichnen.h"
 #include "ui/befehlszeile.h"

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QExposeEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -19,10 +22,10 @@ namespace {
 
 constexpr int ERSTE_NUMMER = 1, LETZTE_NUMMER = 99;
 
-// How long the windows may repaint what the closed confirmation dialog
-// covered before the screen is taken (the window system's expose events
-// arrive within a few milliseconds; compositors may fade the dialog out).
-constexpr int NACHZIEHEN_MS = 150;
+// The longest wait for the window system to repaint what the closed dialog
+// covered. Only where the system keeps the window's content itself (a
+// compositor) and so sends no expose event is it ever reached.
+constexpr int NACHZIEHEN_HOECHSTENS_MS = 1000;
 
 // The hourglass for as long as it lives.
 class Sanduhr {
@@ -33,18 +36,57 @@ class Sanduhr {
   Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
-// Lets the pending repaints run, so that the picture never shows the closed
-// dialog. User input waits meanwhile: no other handler runs while the
-// operation is under way.
-void anzeige_nachziehen() {
+// Counts down the part of a window that still waits for its expose events
+// and ends the loop once nothing is left.
+class Aufdeckung : public QObject {
+ public:
+  Aufdeckung(QRegion offen, QEventLoop& schleife) : offen_(std::move(offen)), schleife_(schleife) {}
+  bool fertig() const { return offen_.isEmpty(); }
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* e) override {
+    if (e->type() == QEvent::Expose) {
+      QT_WARNING_PUSH
+      QT_WARNING_DISABLE_DEPRECATED
+      offen_ -= static_cast<QExposeEvent*>(e)->region();
+      QT_WARNING_POP
+      // The window handles the event (and puts its picture on the screen)
+      // before the loop sees that it is to end.
+      if (offen_.isEmpty()) schleife_.quit();
+    }
+    return QObject::eventFilter(objekt, e);
+  }
+
+ private:
+  QRegion offen_;
+  QEventLoop& schleife_;
+};
+
+}  // namespace
+
+bool warten_bis_aufgedeckt(QWidget& fenster, const QRect& verdeckt, int hoechstens_ms) {
+  QWindow* fensterfenster = fenster.windowHandle();
+  const QRect flaeche(fenster.mapToGlobal(QPoint(0, 0)), fenster.size());
+  const QRegion offen = QRegion(verdeckt & flaeche).translated(-flaeche.topLeft());
+  bool aufgedeckt = true;
+  if (fensterfenster && fenster.isVisible() && !offen.isEmpty()) {
+    QEventLoop schleife;
+    Aufdeckung aufdeckung(offen, schleife);
+    fensterfenster->installEventFilter(&aufdeckung);
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    frist.start(hoechstens_ms);
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    fensterfenster->removeEventFilter(&aufdeckung);
+    aufgedeckt = aufdeckung.fertig();
+  }
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  QEventLoop schleife;
-  QTimer::singleShot(NACHZIEHEN_MS, &schleife, &QEventLoop::quit);
-  schleife.exec(QEventLoop::ExcludeUserInputEvents);
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return aufgedeckt;
 }
+
+namespace {
 
 // Creates the file of that number exclusively and writes the picture. A name
 // taken meanwhile by someone else counts as "taken": the search goes on.
@@ -176,8 +218,10 @@ Speicherergebnis bildschirm_speichern(Dialoge& dialoge, const Bildschirmaufnahme
 
 void bildschirm_speichern(QWidget& fenster, Dialoge& dialoge) {
   Bildschirmaufnahme aufnahme;
-  aufnahme.bildschirm = [] {
-    anzeige_nachziehen();
+  aufnahme.bildschirm = [&fenster, &dialoge] {
+    // The picture must not show the closed confirmation: wait until the
+    // window system has repainted what it covered of the window.
+    warten_bis_aufgedeckt(fenster, dialoge.letzter_ort(), NACHZIEHEN_HOECHSTENS_MS);
     QScreen* schirm = QGuiApplication::primaryScreen();
     return schirm ? schirm->grabWindow(0).toImage() : QImage();
   };

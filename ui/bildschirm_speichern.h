@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -63,6 +64,12 @@ struct Speicherergebnis {
 // the reason. Cursor and picture are given back on every path before any
 // dialog after the confirmation appears.
 Speicherergebnis bildschirm_speichern(Dialoge& dialoge, const Bildschirmaufnahme& aufnahme);
+
+// Waits, user input held back, until the window system has asked for the
+// part of fenster that verdeckt (a global rectangle, e.g. where a dialog
+// stood) covered, and fenster has put it on the screen again; at most
+// hoechstens_ms. Returns false if the wait ended at that limit.
+bool warten_bis_aufgedeckt(QWidget& fenster, const QRect& verdeckt, int hoechstens_ms);
 
 // Bits per pixel of the primary screen as the file takes them: its depth if
 // that is 24 or 32, else 24.

@@ -7,8 +7,9 @@ namespace {
 // A message box that shows its text with exactly the given line breaks and
 // blanks: every line is set in one piece (a message box would otherwise wrap
 // a long line at its own width), and the box grows to the longest line.
+// Notes where the box stood before it goes.
 QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, const QString& text,
-                                   QMessageBox::StandardButtons knoepfe) {
+                                   QMessageBox::StandardButtons knoepfe, QRect& ort) {
   QMessageBox box(art, QString(), QString(), knoepfe, fenster);
   box.setTextFormat(Qt::RichText);
   // Each break as <br>: a trailing line break in the text would otherwise be
@@ -16,20 +17,22 @@ QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, cons
   box.setText(QStringLiteral("<p style=\"white-space:pre\">") +
               text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
               QStringLiteral("</p>"));
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  const int antwort = box.exec();
+  ort = box.frameGeometry();
+  return static_cast<QMessageBox::StandardButton>(antwort);
 }
 
 }  // namespace
 
 bool QtDialoge::frage(const QString& text) {
-  return zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) !=
+  return zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, letzter_ort_) !=
          QMessageBox::No;
 }
 
 void QtDialoge::warnung(const QString& text) {
-  zeigen(fenster_, QMessageBox::Warning, text, QMessageBox::Ok);
+  zeigen(fenster_, QMessageBox::Warning, text, QMessageBox::Ok, letzter_ort_);
 }
 
 void QtDialoge::meldung(const QString& text) {
-  zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Ok);
+  zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Ok, letzter_ort_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,9 @@ class Dialoge {
   virtual void warnung(const QString& text) = 0;
   // A confirmation-kind message with OK; the answer is not used.
   virtual void meldung(const QString& text) = 0;
+  // Where the last dialog stood on the screen, its frame included, in
+  // global coordinates; empty if none was on the screen.
+  virtual QRect letzter_ort() const { return {}; }
 };
 
 // Modal message boxes over the given window.
@@ -23,7 +27,9 @@ class QtDialoge : public Dialoge {
   bool frage(const QString& text) override;
   void warnung(const QString& text) override;
   void meldung(const QString& text) override;
+  QRect letzter_ort() const override { return letzter_ort_; }
 
  private:
   QWidget* fenster_;
+  QRect letzter_ort_;
 };

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "display/malerflaeche.h"
-#include "display/rasterflaeche.h"
+#include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
 

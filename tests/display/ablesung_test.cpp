@@ -17,7 +17,7 @@
 #include <iterator>
 
 #include "display/ablesung.h"
-#include "display/rasterflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"

@@ -52,16 +52,21 @@ TEST(Komponenten, BandThenOneCosineClearsTheOtherEntries) {
   EXPECT_EQ(z.u_kont[7], 0);
 }
 
+// π at the full precision of the 80-bit type, written out here.
+constexpr Real PI_L = 3.14159265358979323846264338327950288L;
+
+// Every drawn phase is d · π / 180 for a whole d in 0 … 179, computed in the
+// 80-bit type, and only phi[1 … 10] are drawn.
 TEST(Zufallsphasen, WholeDegreesBelow180OnlyForTheFirstTen) {
   Zustand z;
   Zufallsgenerator gen(1234);
   for (int wurf = 0; wurf < 200; ++wurf) {
     zufalls_phasen(z, gen);
     for (int j = 1; j <= 10; ++j) {
-      const Real grad = z.phi[j] * 180 / PI;
-      EXPECT_GE(z.phi[j], 0);
-      EXPECT_LT(z.phi[j], PI);
-      EXPECT_NEAR(static_cast<double>(grad), std::round(static_cast<double>(grad)), 1e-9);
+      const long d = std::lround(static_cast<double>(z.phi[j] * 180 / PI_L));
+      ASSERT_GE(d, 0);
+      ASSERT_LE(d, 179);
+      ASSERT_EQ(z.phi[j], d * PI_L / 180) << "phi[" << j << "] ist nicht " << d << " · π / 180";
     }
     for (int j = 11; j <= 100; ++j) ASSERT_EQ(z.phi[j], 0);
   }
@@ -74,8 +79,8 @@ TEST(Zufallsphasen, ReachesBothEndsOfTheRange) {
   for (int wurf = 0; wurf < 500; ++wurf) {
     zufalls_phasen(z, gen);
     for (int j = 1; j <= 10; ++j) {
-      null |= z.phi[j] == phase_aus_grad(0);
-      hundertneunundsiebzig |= z.phi[j] == phase_aus_grad(179);
+      null |= z.phi[j] == 0;
+      hundertneunundsiebzig |= z.phi[j] == 179 * PI_L / 180;
     }
   }
   EXPECT_TRUE(null);

@@ -530,7 +530,10 @@ class TstAbbildung : public QObject {
     f->speicherort_setzen([&] { return std::optional<Speicherwahl>(Speicherwahl{datei, false}); });
     {
       std::unique_ptr<AlsNormalerBenutzer> benutzer;
-      if (als_benutzer) benutzer = std::make_unique<AlsNormalerBenutzer>();
+      if (als_benutzer) {
+        benutzer = std::make_unique<AlsNormalerBenutzer>();
+        QVERIFY2(benutzer->gewechselt(), qPrintable(benutzer->fehler()));
+      }
       f->bild_speichern_taste();
     }
     QVERIFY(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |

@@ -405,6 +405,7 @@ class TestBildschirmSpeichern : public QObject {
     Speicherergebnis e;
     {
       AlsNormalerBenutzer benutzer;
+      QVERIFY2(benutzer.gewechselt(), qPrintable(benutzer.fehler()));
       // What the Part relied on: none of 01, 02 (a folder opens, but is no
       // file), 03 can be read as a file.
       QFile drei(name(3));
@@ -432,6 +433,7 @@ class TestBildschirmSpeichern : public QObject {
     Speicherergebnis e;
     {
       AlsNormalerBenutzer benutzer;
+      QVERIFY2(benutzer.gewechselt(), qPrintable(benutzer.fehler()));
       e = bildschirm_speichern(dialoge_, aufnahme());
     }
     QCOMPARE(e.art, Speicherergebnis::fehlgeschlagen);
@@ -580,7 +582,8 @@ class TestBildschirmSpeichern : public QObject {
     const Speicherergebnis e = bildschirm_speichern(dialoge_, a);
     QCOMPARE(e.art, Speicherergebnis::fehlgeschlagen);
     QCOMPARE(dialoge_.aufrufe.back().art, Aufruf::warnung);
-    QCOMPARE(dialoge_.aufrufe.back().text, bdruck_aufnahme_fehlt_text());
+    QCOMPARE(dialoge_.aufrufe.back().text,
+             QStringLiteral("Die Bildschirm- Anzeige konnte nicht aufgenommen werden."));
     QVERIFY(!QFileInfo::exists(name(3)));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
   }

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "display/rasterflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
@@ -91,6 +91,9 @@ QJsonObject json_lesen(const QByteArray& daten) {
   if (fehler.error != QJsonParseError::NoError) qWarning("JSON: %s", qPrintable(fehler.errorString()));
   return d.object();
 }
+
+// π at the full precision of the 80-bit type, written out here.
+constexpr long double PI_L = 3.14159265358979323846264338327950288L;
 
 QString unwritable(const char* name) { return QStringLiteral("/proc/mustrolan-tst-%1").arg(QLatin1String(name)); }
 
@@ -287,9 +290,39 @@ class TstKommandozeile : public QObject {
     QCOMPARE(o.value("n_linien").toInt(), 40);
     const QJsonArray phi = o.value("phi").toArray();
     QCOMPARE(phi.size(), 10);
-    QCOMPARE(phi.at(0).toDouble(), double(phase_aus_grad(10)));
-    QCOMPARE(phi.at(1).toDouble(), double(phase_aus_grad(20)));
+    QCOMPARE(phi.at(0).toDouble(), double(10 * PI_L / 180));
+    QCOMPARE(phi.at(1).toDouble(), double(20 * PI_L / 180));
     QCOMPARE(phi.at(2).toDouble(), 0.0);
+  }
+
+  // The colour scheme reaches the data: the baseband lines carry farbe_linie
+  // of the scheme, blue (0, 0, 255) on white and cyan (0, 255, 255) on black;
+  // the image lines are red in both.
+  void daten_im_farbschema_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("linie");
+    QTest::newRow("weiß") << QStringList{"--daten", "neu.json"} << "#0000ff";
+    QTest::newRow("schwarz davor") << QStringList{"--schwarz", "--daten", "neu.json"} << "#00ffff";
+    QTest::newRow("schwarz danach") << QStringList{"--daten", "neu.json", "--schwarz"} << "#00ffff";
+    QTest::newRow("schwarz mit Bild")
+        << QStringList{"--schwarz", "--signal", "dreieck", "--daten", "neu.json", "--bild", "neu.png"} << "#00ffff";
+  }
+  void daten_im_farbschema() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, linie);
+    const Arbeitsordner ordner;
+    const Lauf l = starten(ordner.dir.path(), argumente);
+    QCOMPARE(l.status, 0);
+    QFile f(ordner.pfad(QStringLiteral("neu.json")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject o = json_lesen(f.readAll());
+    const int n = o.value("n_komp").toInt();
+    const QJsonArray ein = o.value("spektrum_ein").toArray(), pam = o.value("spektrum_pam").toArray();
+    QCOMPARE(ein.size(), 2 * n);
+    QCOMPARE(pam.size(), 4 * n);
+    for (const QJsonValue& v : ein) QCOMPARE(v.toObject().value("farbe").toString(), linie);
+    for (int j = 0; j < 4 * n; ++j)  // blocks of n: baseband, images, baseband, images
+      QCOMPARE(pam.at(j).toObject().value("farbe").toString(), (j / n) % 2 ? QStringLiteral("#ff0000") : linie);
   }
 
   void bild_data() {
@@ -332,9 +365,9 @@ class TstKommandozeile : public QObject {
     f_ein_setzen(z, 10);
     f_sperr_setzen(z, 60);
     t_max_setzen(z, 2);
-    z.phi[1] = phase_aus_grad(10);
-    z.phi[2] = phase_aus_grad(20);
-    z.phi[3] = phase_aus_grad(30);
+    z.phi[1] = 10 * PI_L / 180;
+    z.phi[2] = 20 * PI_L / 180;
+    z.phi[3] = 30 * PI_L / 180;
     farbschema_setzen(z, false);
     Rasterflaeche fl;
     fl.schriftfarbe = z.farbe_vordergrund;

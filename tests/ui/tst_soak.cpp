@@ -1,6 +1,7 @@
 // Randomized soak of the real main window: thousands of user actions through
 // the real controls, and after each one the whole window is checked against a
-// picture and a state computed from scratch.
+// picture and a state computed from scratch, and every tenth time also what
+// the window has painted.
 //
 // Replay a failure with the seed it prints:
 //   MUSTROLAN_SOAK_SEED=12345 MUSTROLAN_SOAK_AKTIONEN=5000 ./tst_soak
@@ -30,8 +31,8 @@
 #include <random>
 
 #include "display/ablesung.h"
-#include "display/malerflaeche.h"
-#include "display/rasterflaeche.h"
+#include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
@@ -40,6 +41,7 @@
 #include "ui/dialoge.h"
 #include "tests/ui/grosser_schirm.h"
 #include "ui/hilfe.h"
+#include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
 #include "ui/tform1.h"
 #include "ui/zoom.h"
@@ -62,6 +64,8 @@ constexpr int STANDARD_AKTIONEN = 1500;
 constexpr int STANDARD_AKTIONEN = 3000;
 #endif
 constexpr std::uint64_t STANDARD_STARTWERT = 20150906;
+// Every this many checks the window's painted content is compared as well.
+constexpr int FENSTER_ALLE = 10;
 
 // No dialog may open during the soak: the save button is never pressed. Should
 // it be, the dialog is answered with No, so nothing is written, and the soak
@@ -213,6 +217,7 @@ class Soak {
     QImage bild;
   };
   std::optional<Vergleich> vergleich_;
+  int pruefungen_ = 0;
 };
 
 void Soak::laufen() {
@@ -720,6 +725,20 @@ QString Soak::pruefen() {
   if (const auto d = erster_unterschied(fensterbild, neubild))
     return QStringLiteral("Bild weicht ab, erstes Pixel (%1, %2): Fenster %3, neu berechnet %4")
         .arg(d->x).arg(d->y).arg(farbtext(d->fenster), farbtext(d->neu));
+
+  // Now and then also what the window has painted, left of the controls (the
+  // backing store may be larger than the window once it was full screen; in
+  // full screen the picture lies in the middle).
+  if (++pruefungen_ % FENSTER_ALLE == 0 && !vollbild_) {
+    const QRect diagramme(0, 0, skaliert(780, faktor), neubild.height());
+    const QImage gemalt = fensterinhalt(f).copy(QRect(QPoint(), f.size()));
+    if (gemalt.size() != neubild.size())
+      return QStringLiteral("Fensterinhalt hat eine andere Größe: %1 × %2 statt %3 × %4")
+          .arg(gemalt.width()).arg(gemalt.height()).arg(neubild.width()).arg(neubild.height());
+    if (const auto d = erster_unterschied(gemalt.copy(diagramme), neubild.copy(diagramme)))
+      return QStringLiteral("Fenster zeigt ein anderes Bild, erstes Pixel (%1, %2): gemalt %3, neu berechnet %4")
+          .arg(d->x).arg(d->y).arg(farbtext(d->fenster), farbtext(d->neu));
+  }
   return {};
 }
 

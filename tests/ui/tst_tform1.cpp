@@ -12,13 +12,16 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QScopeGuard>
 #include <QtTest>
 #include <clocale>
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include "display/zeichnen.h"
 #include "signal/einstellungen.h"
+#include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
@@ -247,7 +250,18 @@ class TestTForm1 : public QObject {
   void randomPhasesChangeOnlyThePhases() {
     QTest::mouseClick(f->SB_fsperr, Qt::LeftButton);  // nothing special: just another state
     const Zustand vorher = z;
+    const int zeichnungen = f->anzahl_zeichnen();
     QTest::mouseClick(f->B_phi, Qt::LeftButton);
+    // Redrawn once, at once, with the new phases: the surface is the picture
+    // of the new state drawn afresh, and it is what the window shows.
+    QCOMPARE(f->anzahl_zeichnen(), zeichnungen + 1);
+    Zustand gleich = z;
+    Rasterflaeche frisch;
+    frisch.schriftfarbe = f->flaeche().schriftfarbe;
+    ::zeichnen(gleich, frisch);
+    const QRect plots(0, 0, 780, 706);
+    QCOMPARE(f->bild().copy(plots), frisch.bild().qimage().copy(plots));
+    QCOMPARE(fensterinhalt(*f).copy(plots), frisch.bild().qimage().copy(plots));
     bool neu = false;
     for (int j = 1; j <= 10; ++j) neu |= z.phi[j] != 0;
     QVERIFY(neu);
@@ -386,6 +400,17 @@ class TestTForm1 : public QObject {
 
   // Under a German locale the cutoff still shows a decimal point.
   void decimalPointUnderGermanLocale() {
+    // Whatever happens below, the test leaves LOCPATH and the locales as it found them.
+    const bool hatte_locpath = qEnvironmentVariableIsSet("LOCPATH");
+    const QByteArray alter_locpath = qgetenv("LOCPATH");
+    const auto zurueck = qScopeGuard([&] {
+      QLocale::setDefault(QLocale::c());
+      std::setlocale(LC_ALL, "C");
+      if (hatte_locpath)
+        qputenv("LOCPATH", alter_locpath);
+      else
+        qunsetenv("LOCPATH");
+    });
     QTemporaryDir ort;
     QVERIFY(QProcess::execute(QStringLiteral("localedef"),
                               {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
@@ -406,9 +431,6 @@ class TestTForm1 : public QObject {
     QCOMPARE(f2.L_fsperr->text(), QStringLiteral("49.50"));
     std::snprintf(probe, sizeof probe, "%.2f", 50.5);
     QCOMPARE(QString::fromLatin1(probe), QStringLiteral("50.50"));
-
-    QLocale::setDefault(QLocale::c());
-    std::setlocale(LC_ALL, "C");
   }
 };
 

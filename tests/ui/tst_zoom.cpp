@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "display/rasterflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "tests/ui/grosser_schirm.h"
 #include "ui/tform1.h"

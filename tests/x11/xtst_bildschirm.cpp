@@ -1,17 +1,19 @@
 // The button "BMP-DATEI  speichern" on a real X server (Xvfb, 1280 × 1024 × 24,
 // no window manager): the saved file is the whole screen and shows the
 // program's window where it stands, and never the confirmation dialog that
-// was just closed.
+// was just closed, also while every core is busy.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -99,6 +101,39 @@ int abweichungen(const QImage& schirm, const TForm1& f, const QRect& rect) {
   return anzahl;
 }
 
+// Keeps every core busy for as long as it lives: child processes spinning
+// in an endless loop, ended when it goes.
+class Auslastung {
+ public:
+  explicit Auslastung(int anzahl) {
+    for (int i = 0; i < anzahl; ++i) {
+      auto p = std::make_unique<QProcess>();
+      p->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+      if (p->waitForStarted()) prozesse_.push_back(std::move(p));
+    }
+  }
+  ~Auslastung() {
+    for (auto& p : prozesse_) {
+      p->kill();
+      p->waitForFinished();
+    }
+  }
+  Auslastung(const Auslastung&) = delete;
+  Auslastung& operator=(const Auslastung&) = delete;
+
+ private:
+  std::vector<std::unique_ptr<QProcess>> prozesse_;
+};
+
+// The dialog texts as the user reads them, blanks counted.
+const QString FRAGE = QStringLiteral(
+    "Möchten Sie die aktuelle Bildschirm- Anzeige\n\n"
+    "  wirklich als  BITMAP- DATEI  abspeichern ?\n\n"
+    "              [ Dateigröße ca. 5 MB ] \n\n");
+const QString ERFOLG_01 = QStringLiteral(
+    "Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit MUSTROLAN\n\n"
+    "als Datei  >>MUSTROLAN01.BMP<<  abgespeichert.");
+
 // The plot area well away from the controls (they start at x = 780).
 const QRect DIAGRAMME(4, 4, 760, 698);
 
@@ -129,6 +164,36 @@ class XTestBildschirm : public QObject {
     ordner_.reset();
   }
 
+  // A window closed over the plots: the wait ends when the window system has
+  // asked for the uncovered part and the window has put it back on the
+  // screen, which then shows the plots there again. The limit is far beyond
+  // any repaint, so reaching it means the event never came.
+  void warten_endet_mit_dem_neuzeichnen() {
+    const Auslastung last(2 * QThread::idealThreadCount());
+    Zustand z;
+    Zufallsgenerator g = zufallsgenerator_aus_uhr();
+    TForm1 f(z, g);
+    f.Form_create();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QWidget deckel;
+    deckel.setWindowFlag(Qt::FramelessWindowHint);
+    QPalette p = deckel.palette();
+    p.setColor(QPalette::Window, QColor(250, 10, 200));
+    deckel.setPalette(p);
+    deckel.setAutoFillBackground(true);
+    const QRect ort(f.mapToGlobal(QPoint(150, 200)), QSize(400, 250));
+    deckel.setGeometry(ort);
+    deckel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&deckel));
+    QTRY_COMPARE(QColor(QGuiApplication::primaryScreen()->grabWindow(0, ort.x() + 10, ort.y() + 10, 1, 1)
+                            .toImage().pixel(0, 0)),
+                 QColor(250, 10, 200));
+    deckel.hide();
+    QVERIFY(warten_bis_aufgedeckt(f, ort, 120000));
+    const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(abweichungen(schirm, f, QRect(f.mapFromGlobal(ort.topLeft()), ort.size())), 0);
+  }
+
   // Through the real button, the dialogs answered by a fake.
   void ganzer_bildschirm_mit_fenster() {
     Zustand z;
@@ -146,7 +211,7 @@ class XTestBildschirm : public QObject {
     QCOMPARE(int(dialoge.fragen.size()), 1);
     QCOMPARE(int(dialoge.warnungen.size()), 0);
     QCOMPARE(int(dialoge.meldungen.size()), 1);
-    QCOMPARE(dialoge.meldungen[0], bdruck_erfolg_text(QStringLiteral("MUSTROLAN01.BMP")));
+    QCOMPARE(dialoge.meldungen[0], ERFOLG_01);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
     const QImage schirm = bildschirmdatei_pruefen(QStringLiteral("MUSTROLAN01.BMP"));
@@ -165,9 +230,18 @@ class XTestBildschirm : public QObject {
     QVERIFY2(gleich > alle * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(gleich).arg(alle)));
   }
 
+  void geschlossener_dialog_fehlt_im_bild_data() {
+    QTest::addColumn<bool>("ausgelastet");
+    QTest::newRow("ruhige Maschine") << false;
+    QTest::newRow("ausgelastete Maschine") << true;
+  }
+
   // With the real message boxes: the confirmation stood over the plots; the
-  // saved picture shows the plots there, not the closed dialog.
+  // saved picture shows the plots there, not the closed dialog. On a busy
+  // machine too: the capture waits for the repaint, not for a time.
   void geschlossener_dialog_fehlt_im_bild() {
+    QFETCH(bool, ausgelastet);
+    const Auslastung last(ausgelastet ? 2 * QThread::idealThreadCount() : 0);
     Zustand z;
     Zufallsgenerator g = zufallsgenerator_aus_uhr();
     TForm1 f(z, g);
@@ -215,8 +289,8 @@ class XTestBildschirm : public QObject {
     QVERIFY(!zu_lange);
 
     QCOMPARE(int(texte.size()), 2);
-    QCOMPARE(texte[0], bdruck_frage_text());
-    QCOMPARE(texte[1], bdruck_erfolg_text(QStringLiteral("MUSTROLAN01.BMP")));
+    QCOMPARE(texte[0], FRAGE);
+    QCOMPARE(texte[1], ERFOLG_01);
     const QRect unter_dem_dialog = dialogorte[0] & DIAGRAMME;
     QVERIFY2(unter_dem_dialog.width() > 100 && unter_dem_dialog.height() > 50,
              qPrintable(QStringLiteral("Dialog bei %1,%2 %3×%4")

@@ -1,4 +1,4 @@
-#include "display/rasterflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "display/malerflaeche.h"
+#include "display/flaeche/malerflaeche.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
 
-#include "display/rechteck.h"
+#include "display/flaeche/rechteck.h"
 #include "display/schrift.h"
 #include "display/skalierung.h"
 

@@ -1,4 +1,4 @@
-#include "display/bild.h"
+#include "display/flaeche/bild.h"
 
 #include <algorithm>
 #include <bit>

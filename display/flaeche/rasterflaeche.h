@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-#include "display/bild.h"
-#include "display/zeichenflaeche.h"
+#include "display/flaeche/bild.h"
+#include "display/flaeche/zeichenflaeche.h"
 
 // The surface at factor 1: a bitmap of the window's client area, painted
 // pixel by pixel by exact rules (Bresenham lines, square pen footprints,

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/rechteck.h"
+#include "display/flaeche/rechteck.h"
 #include "signal/farbe.h"
 
 // A bitmap that owns its pixels. Every write outside it is clipped away.

@@ -5,8 +5,8 @@
 #include <QRect>
 #include <vector>
 
-#include "display/rechteck.h"
-#include "display/zeichenflaeche.h"
+#include "display/flaeche/rechteck.h"
+#include "display/flaeche/zeichenflaeche.h"
 #include "signal/zustand.h"
 
 class QPaintDevice;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/rasterflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/schrift.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "display/malerflaeche.h"
-#include "display/rasterflaeche.h"
+#include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
