@@ -20,7 +20,7 @@
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
 #include "signal/komponenten.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "signal/einstellungen.h"
 #include "signal/komponenten.h"
 #include "ui/kommandozeile.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <clocale>
 
-#include "ui/stil.h"
+#include "ui/fenster/stil.h"
 
 bool qt_texte_deutsch(QApplication& app) {
   auto* uebersetzung = new QTranslator(&app);

@@ -14,8 +14,8 @@
 #include "signal/daten_json.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
-#include "ui/abbildung.h"
-#include "ui/tform1.h"
+#include "ui/bilder/abbildung.h"
+#include "ui/fenster/tform1.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ui/anwendung.h"
 #include "ui/kommandozeile.h"
 #include "ui/programm.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 namespace {
 

@@ -25,11 +25,11 @@
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
 #include "tests/ui/normaler_benutzer.h"
-#include "ui/abbildung.h"
-#include "ui/befehlszeile.h"
-#include "ui/bild_speichern_unter.h"
+#include "ui/bilder/abbildung.h"
+#include "ui/bilder/befehlszeile.h"
+#include "ui/bilder/bild_speichern_unter.h"
 #include "ui/dialoge.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 namespace {
 

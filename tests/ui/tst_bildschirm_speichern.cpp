@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "tests/ui/normaler_benutzer.h"
-#include "ui/bildschirm_speichern.h"
-#include "ui/bmp_datei.h"
+#include "ui/bilder/bildschirm_speichern.h"
+#include "ui/bilder/bmp_datei.h"
 #include "ui/dialoge.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "ui/anwendung.h"
-#include "ui/bildschirm_speichern.h"
+#include "ui/bilder/bildschirm_speichern.h"
 #include "ui/dialoge.h"
 
 namespace {

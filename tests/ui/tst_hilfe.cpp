@@ -15,9 +15,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/hilfe.h"
+#include "ui/fenster/hilfe.h"
 #include "ui/kommandozeile.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 class TstHilfe : public QObject {
   Q_OBJECT

@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 namespace {
 

@@ -40,11 +40,11 @@
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
 #include "tests/ui/grosser_schirm.h"
-#include "ui/hilfe.h"
+#include "ui/fenster/hilfe.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
-#include "ui/tform1.h"
-#include "ui/zoom.h"
+#include "ui/fenster/tform1.h"
+#include "ui/fenster/zoom.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MIT_SANITIZER 1

@@ -25,7 +25,7 @@
 #include "tests/ui/rollbalken.h"
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 class TestTForm1 : public QObject {
   Q_OBJECT

@@ -14,8 +14,8 @@
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "tests/ui/grosser_schirm.h"
-#include "ui/tform1.h"
-#include "ui/zoom.h"
+#include "ui/fenster/tform1.h"
+#include "ui/fenster/zoom.h"
 
 Q_DECLARE_METATYPE(std::vector<Real>)
 

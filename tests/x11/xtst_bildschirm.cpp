@@ -22,10 +22,10 @@
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
 #include "ui/anwendung.h"
-#include "ui/bildschirm_speichern.h"
-#include "ui/bmp_datei.h"
+#include "ui/bilder/bildschirm_speichern.h"
+#include "ui/bilder/bmp_datei.h"
 #include "ui/dialoge.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 namespace {
 

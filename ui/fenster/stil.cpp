@@ -1,4 +1,4 @@
-#include "ui/stil.h"
+#include "ui/fenster/stil.h"
 
 #include <QPainter>
 #include <QStyleFactory>

@@ -1,4 +1,4 @@
-#include "ui/zoom.h"
+#include "ui/fenster/zoom.h"
 
 #include <cmath>
 

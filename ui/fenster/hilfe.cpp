@@ -1,4 +1,4 @@
-#include "ui/hilfe.h"
+#include "ui/fenster/hilfe.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>

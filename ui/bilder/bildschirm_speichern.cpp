@@ -1,4 +1,4 @@
-#include "ui/bildschirm_speichern.h"
+#include "ui/bilder/bildschirm_speichern.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/bmp_datei.h"
+#include "ui/bilder/bmp_datei.h"
 #include "ui/dialoge.h"
 
 namespace {

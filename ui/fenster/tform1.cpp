@@ -1,4 +1,4 @@
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -25,14 +25,14 @@
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
-#include "ui/abbildung.h"
-#include "ui/bild_speichern_unter.h"
-#include "ui/bildschirm_speichern.h"
+#include "ui/bilder/abbildung.h"
+#include "ui/bilder/bild_speichern_unter.h"
+#include "ui/bilder/bildschirm_speichern.h"
 #include "ui/dialoge.h"
-#include "ui/hilfe.h"
-#include "ui/kurzinfos.h"
-#include "ui/zoom.h"
-#include "ui/zoomstil.h"
+#include "ui/fenster/hilfe.h"
+#include "ui/fenster/kurzinfos.h"
+#include "ui/fenster/zoom.h"
+#include "ui/fenster/zoomstil.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/kurzinfos.h"
+#include "ui/fenster/kurzinfos.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "ui/kommandozeile.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 void kurzinfos_setzen(TForm1& f) {
   f.RG_ein->setToolTip(QStringLiteral("Art des Eingangssignals: eine Kosinusschwingung oder ein „Band“ "

@@ -1,4 +1,4 @@
-#include "ui/befehlszeile.h"
+#include "ui/bilder/befehlszeile.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

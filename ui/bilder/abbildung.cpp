@@ -1,4 +1,4 @@
-#include "ui/abbildung.h"
+#include "ui/bilder/abbildung.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -18,9 +18,9 @@
 #include "display/flaeche/malerflaeche.h"
 #include "display/schrift.h"
 #include "display/zeichnen.h"
-#include "ui/befehlszeile.h"
-#include "ui/tform1.h"
-#include "ui/zoom.h"
+#include "ui/bilder/befehlszeile.h"
+#include "ui/fenster/tform1.h"
+#include "ui/fenster/zoom.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bmp_datei.h"
+#include "ui/bilder/bmp_datei.h"
 
 #include <QByteArray>
 #include <QIODevice>

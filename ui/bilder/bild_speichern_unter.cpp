@@ -1,13 +1,13 @@
-#include "ui/bild_speichern_unter.h"
+#include "ui/bilder/bild_speichern_unter.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "ui/abbildung.h"
+#include "ui/bilder/abbildung.h"
 #include "ui/dialoge.h"
-#include "ui/tform1.h"
+#include "ui/fenster/tform1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/zoomstil.h"
+#include "ui/fenster/zoomstil.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "signal/zustand.h"
-#include "ui/stil.h"
+#include "ui/fenster/stil.h"
 
 // The program's style with every measure (indicators, frames, margins,
 // scroll-bar arrows) times the window's zoom factor, so the controls scale
