@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
-#include "signal/einstellungen.h"
-#include "signal/farbschema.h"
+#include "tests/display/einstellung.h"
 
 namespace {
 
@@ -24,7 +22,6 @@ using R = long double;
 // ---------------------------------------------------------------------------
 // The placement rules, written out.
 
-constexpr R PI_L = 3.14159265358979323846264338327950288L;
 
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 int rund(R v) { return static_cast<int>(std::nearbyint(v)); }
@@ -58,16 +55,7 @@ constexpr Farbe GRUEN{0, 196, 0}, ROT{255, 0, 0}, SILBER{192, 192, 192}, WEISS{2
 // ---------------------------------------------------------------------------
 // The settings.
 
-struct Fall {
-  const char* name;
-  Signalart art;
-  int fein, fsperr, tmax;  // control positions: SB_fein, SB_fsperr, CB_tmax index
-  bool schwarz;
-  std::vector<int> grad;  // phases phi[1 …] in whole degrees
-  bool vorher_band = false;  // a band was drawn on the same surface before
-};
-
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+using Fall = Einstellung;
 
 const Fall FAELLE[] = {
     {"Start", Signalart::eine_frequenz, 1, 50, 3, false, {}},
@@ -132,20 +120,7 @@ struct Strich {
 class Elemente : public ::testing::TestWithParam<Fall> {
  protected:
   void SetUp() override {
-    const Fall& f = GetParam();
-    if (f.vorher_band) {
-      signalart_setzen(z, Signalart::rechteck_band);
-      f_ein_setzen(z, 16);
-      zeichnen(z, fl);
-    }
-    signalart_setzen(z, f.art);
-    f_ein_setzen(z, f.fein);
-    f_sperr_setzen(z, f.fsperr);
-    t_max_setzen(z, f.tmax);
-    for (std::size_t j = 0; j < f.grad.size(); ++j) z.phi[static_cast<int>(j) + 1] = f.grad[j] * PI_L / 180;
-    farbschema_setzen(z, !f.schwarz);
-    fl.schriftfarbe = z.farbe_vordergrund;
-    zeichnen(z, fl);
+    einstellen_und_zeichnen(GetParam(), z, fl);
     vg = z.farbe_vordergrund;
     hg = z.farbe_hintergrund;
     y_null_hoehe = rund((0 - z.u_min) / (z.u_max - z.u_min) * 200);

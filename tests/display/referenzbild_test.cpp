@@ -16,26 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
-#include "signal/einstellungen.h"
-#include "signal/farbschema.h"
+#include "tests/display/einstellung.h"
 
 namespace {
 
-constexpr long double PI_L = 3.14159265358979323846264338327950288L;
 const char* const AUSGABE = "referenzbilder_abweichung";
 
-struct Referenz {
-  const char* name;
-  Signalart art;
-  int fein, fsperr, tmax;  // SB_fein, SB_fsperr, CB_tmax index
-  bool schwarz;
-  std::vector<int> grad;     // phases phi[1 …] in whole degrees
-  bool vorher_band = false;  // a band was drawn on the same surface before
-};
-
-void PrintTo(const Referenz& r, std::ostream* os) { *os << r.name; }
+using Referenz = Einstellung;
 
 // Kinds, both schemes, the ends of each range and the mends: a line on the
 // cutoff drawn as stopped, image phases, left-over colours after a band.
@@ -57,19 +44,7 @@ const Referenz REFERENZEN[] = {
 QImage zeichnen_fuer(const Referenz& r) {
   Zustand z;
   Rasterflaeche fl;
-  if (r.vorher_band) {
-    signalart_setzen(z, Signalart::rechteck_band);
-    f_ein_setzen(z, 16);
-    zeichnen(z, fl);
-  }
-  signalart_setzen(z, r.art);
-  f_ein_setzen(z, r.fein);
-  f_sperr_setzen(z, r.fsperr);
-  t_max_setzen(z, r.tmax);
-  for (std::size_t j = 0; j < r.grad.size(); ++j) z.phi[static_cast<int>(j) + 1] = r.grad[j] * PI_L / 180;
-  farbschema_setzen(z, !r.schwarz);
-  fl.schriftfarbe = z.farbe_vordergrund;
-  zeichnen(z, fl);
+  einstellen_und_zeichnen(r, z, fl);
   return fl.bild().qimage().convertToFormat(QImage::Format_RGB32);
 }
 
