@@ -81,12 +81,7 @@ QFont skaliert(int zelle, Real faktor) {
     return QFontMetricsF(p, &geraet).horizontalAdvance(MUSTERTEXT);
   }();
   const Real groesse = faktor * static_cast<Real>(*it) * PROBE / static_cast<Real>(probe_breite);
-  f.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(groesse))));
-  f.setStyleStrategy(QFont::PreferAntialias);
-  // Hinting chosen here, not left to the platform, which drops it on a
-  // screen with a scale factor: the same picture on every screen.
-  f.setHintingPreference(QFont::PreferVerticalHinting);
-  return f;
+  return skalierbare_schrift(std::max(1, static_cast<int>(std::nearbyint(groesse))));
 }
 
 // The character height (cell minus internal leading) of each strike.
@@ -100,6 +95,16 @@ int zeichenhoehe(int zelle) {
 }
 
 }  // namespace
+
+QFont skalierbare_schrift(int pixel) {
+  QFont f(skalierbare_familie());
+  f.setPixelSize(pixel);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  // Hinting chosen here, not left to the platform, which drops it on a
+  // screen with a scale factor: the same picture on every screen.
+  f.setHintingPreference(QFont::PreferVerticalHinting);
+  return f;
+}
 
 bool entwurfsschrift_da(int zelle) { return !strike_familie(zelle).isEmpty(); }
 

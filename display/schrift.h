@@ -35,4 +35,7 @@ QFont steuerschrift();
 // those of the designed font, so every text keeps its place in the scaled
 // layout. At factor 1 the fonts above.
 QFont plotschrift(Real faktor);
+// The scalable face at that pixel size, smoothed; it can be narrowed, which
+// the designed strikes cannot.
+QFont skalierbare_schrift(int pixel);
 QFont steuerschrift(Real faktor);

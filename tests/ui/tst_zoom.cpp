@@ -102,6 +102,32 @@ class TstZoom : public QObject {
     QCOMPARE(passende_zoomstufen(frei, rahmen), stufen);
   }
 
+  // At every step each label keeps its designed rectangle times the factor
+  // and its whole text fits inside: the scalable face, wider than the
+  // designed one, must not run into the control beside it (Label15 into
+  // CB_tmax, Label2 past the panel's edge).
+  void beschriftungenPassen() {
+    struct Entwurf {
+      QLabel* l;
+      int rechts;  // designed right edge in the panel (left + width)
+    };
+    const Entwurf labels[] = {{f->Label1, 12 + 210}, {f->Label2, 8 + 215},  {f->Label12, 8 + 70},
+                              {f->Label15, 88 + 62}, {f->Label11, 16 + 212}, {f->Label14, 16 + 204},
+                              {f->Label3, 16 + 202}, {f->Label13, 40 + 130}};
+    for (Real k : {1.25L, 1.5L, 1.75L, 2.0L}) {
+      taste(Qt::Key_Plus);
+      QCOMPARE(f->faktor(), k);
+      for (const Entwurf& e : labels) {
+        const QString was = QStringLiteral("%1 bei %2").arg(e.l->text()).arg(static_cast<double>(k));
+        QString text = e.l->text();  // its ink: the text without trailing blanks
+        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        const int tinte = QFontMetrics(e.l->font()).horizontalAdvance(text);
+        QVERIFY2(tinte <= e.l->width(), qPrintable(was + QStringLiteral(": %1 > %2").arg(tinte).arg(e.l->width())));
+        QVERIFY2(e.l->geometry().right() + 1 <= static_cast<int>(std::ceil(e.rechts * k)), qPrintable(was));
+      }
+    }
+  }
+
   // Ctrl+Plus steps up as far as the 2560 × 1600 screen allows (2), Ctrl+Minus
   // down, Ctrl+0 back to 1, from wherever the focus is; the window keeps its
   // fixed size at each step and at 1 shows the factor-1 picture exactly.

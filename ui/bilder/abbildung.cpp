@@ -19,6 +19,7 @@
 #include "display/schrift.h"
 #include "display/zeichnen.h"
 #include "ui/bilder/befehlszeile.h"
+#include "ui/fenster/einpassen.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
 
@@ -125,9 +126,10 @@ std::optional<QByteArray> svg(TForm1& fenster, const Abbildung& a, const QString
 }
 
 // While it lives, the controls write in the scalable face, at the size the
-// surface gives the plots' texts in vector figures, and labels grow where
-// that face is wider, as the window's do at other factors. The designed face
-// is bitmap strikes only, which a PDF or SVG cannot carry as text.
+// surface gives the plots' texts in vector figures, and labels where that face
+// is wider are narrowed to their width, as the window's are at other factors.
+// The designed face is bitmap strikes only, which a PDF or SVG cannot carry as
+// text.
 class Vektorschrift {
  public:
   explicit Vektorschrift(TForm1& fenster) : fenster_(fenster), alt_(fenster.font()) {
@@ -135,15 +137,17 @@ class Vektorschrift {
     f.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(f.pixelSize() / UEBERABTASTUNG))));
     fenster_.setFont(f);
     for (QLabel* l : fenster_.findChildren<QLabel*>()) {
-      const int breite = l->sizeHint().width();
-      if (breite <= l->width()) continue;
-      groessen_.emplace_back(l, l->size());
-      l->resize(breite, l->height());
+      if (l == fenster_.L_fein || l == fenster_.L_fsperr) continue;
+      labels_.push_back({l, l->size(), l->font().resolveMask() ? l->font() : QFont()});
+      beschriftung_einpassen(l, l->width());
     }
   }
   ~Vektorschrift() {
     fenster_.setFont(alt_);
-    for (const auto& [l, groesse] : groessen_) l->resize(groesse);
+    for (const auto& [l, groesse, schrift] : labels_) {
+      l->setFont(schrift);
+      l->resize(groesse);
+    }
   }
   Vektorschrift(const Vektorschrift&) = delete;
   Vektorschrift& operator=(const Vektorschrift&) = delete;
@@ -151,7 +155,12 @@ class Vektorschrift {
  private:
   TForm1& fenster_;
   QFont alt_;
-  std::vector<std::pair<QLabel*, QSize>> groessen_;
+  struct Label {
+    QLabel* l;
+    QSize groesse;
+    QFont schrift;  // what the label set itself; empty: all from the window
+  };
+  std::vector<Label> labels_;
 };
 
 // Paints the controls below eltern over what the painter holds, each drawn by

@@ -29,6 +29,7 @@
 #include "ui/bilder/bild_speichern_unter.h"
 #include "ui/bilder/bildschirm_speichern.h"
 #include "ui/dialoge.h"
+#include "ui/fenster/einpassen.h"
 #include "ui/fenster/hilfe.h"
 #include "ui/fenster/kurzinfos.h"
 #include "ui/fenster/zoom.h"
@@ -451,12 +452,14 @@ void TForm1::anordnen() {
     QRect r = skaliert(entwurf, faktor_);
     if (w->parentWidget() == this) r.translate(versatz_);
     w->setGeometry(r);
-    // Value labels take their text's width; the others grow where a face
-    // other than the designed one is wider, so no text is cut off.
+    // Value labels take their text's width; at other factors the others keep
+    // their scaled rectangle, narrowed where the scalable face is wider.
     if (auto* l = qobject_cast<QLabel*>(w)) {
       if (l == L_fein || l == L_fsperr)
         l->resize(l->sizeHint().width(), r.height());
-      else if (faktor_ != 1 || !entwurfsschrift_da(16))
+      else if (faktor_ != 1)
+        beschriftung_einpassen(l, r.width());
+      else if (l->setFont(QFont()); !entwurfsschrift_da(16))
         l->resize(std::max(r.width(), l->sizeHint().width()), r.height());
     }
   }
