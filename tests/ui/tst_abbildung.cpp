@@ -25,6 +25,7 @@
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
 #include "tests/ui/normaler_benutzer.h"
+#include "tests/ui/ordnerinhalt.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/bild_speichern_unter.h"
@@ -168,18 +169,6 @@ class FalscheDialoge : public Dialoge {
   void warnung(const QString& text) override { warnungen << text; }
   void meldung(const QString&) override {}
 };
-
-// Every entry below the folder, with its content.
-QMap<QString, QByteArray> inhalt(const QString& ordner) {
-  QMap<QString, QByteArray> m;
-  QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString pfad = it.next();
-    m[QDir(ordner).relativeFilePath(pfad)] = it.fileInfo().isDir() ? QByteArray("<Ordner>") : lesen(pfad);
-  }
-  return m;
-}
 
 // Calls f once a modal dialog of type T is open (looking for about five
 // seconds).

@@ -18,6 +18,7 @@
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "tests/ui/ordnerinhalt.h"
 #include "ui/anwendung.h"
 
 namespace {
@@ -53,20 +54,6 @@ Lauf starten(const QString& ordner, const QStringList& argumente, const QString&
   l.aus = p.readAllStandardOutput();
   l.fehler = p.readAllStandardError();
   return l;
-}
-
-// Every file and folder below the folder, with the content of each file.
-QMap<QString, QByteArray> inhalt(const QString& ordner) {
-  QMap<QString, QByteArray> m;
-  QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString pfad = it.next();
-    QFile f(pfad);
-    m[QDir(ordner).relativeFilePath(pfad)] =
-        it.fileInfo().isDir() ? QByteArray("<Ordner>") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "<unlesbar>");
-  }
-  return m;
 }
 
 // A folder with older files at the places the calls write to.
