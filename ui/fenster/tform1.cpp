@@ -340,7 +340,12 @@ void TForm1::zeichnen() {
   Zeichenflaeche& fl = maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_;
   ::zeichnen(z_, fl);
   ++anzahl_zeichnen_;
-  if (const QString phasen = b_phi_kurzinfo(z_); B_phi->toolTip() != phasen) B_phi->setToolTip(phasen);
+  // B_phi's tooltip names the phases; written anew only when they changed,
+  // not on every scroll-bar step.
+  if (z_.phi != kurzinfo_phi_) {
+    kurzinfo_phi_ = z_.phi;
+    B_phi->setToolTip(b_phi_kurzinfo(z_));
+  }
   repaint(durch_bild_sichtbar(*this));
 }
 

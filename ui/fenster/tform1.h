@@ -149,4 +149,5 @@ class TForm1 : public QWidget {
   std::function<std::optional<Speicherwahl>()> speicherort_;
   Hilfefenster* hilfe_ = nullptr;
   int anzahl_zeichnen_ = 0;
+  Tabelle<Real, 1, 100> kurzinfo_phi_;  // the phases B_phi's tooltip names
 };
