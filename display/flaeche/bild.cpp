@@ -14,7 +14,8 @@ Bild::Bild(int breite, int hoehe)
       zeile_(bild_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
       block_(4),
       grund_(qRgb(255, 255, 255)),
-      geaendert_(static_cast<std::size_t>(((hoehe - 1) >> STREIFEN) + 1), 0) {
+      geaendert_(static_cast<std::size_t>(((hoehe - 1) >> STREIFEN) + 1), 0),
+      clip_(flaeche()) {
   while ((64 << block_) < breite) ++block_;  // 64 blocks cover a row
   bild_.fill(grund_);
   daten_ = reinterpret_cast<QRgb*>(bild_.bits());
@@ -67,7 +68,7 @@ Bild::Schreiber::Schreiber(Bild& b, Farbe c)
     : bild_(b), daten_(b.daten()), zeile_(b.zeile_), wert_(rgb(c)) {}
 
 void Bild::Schreiber::feld(const Rechteck& r) const {
-  const Rechteck s = r.schnitt(bild_.flaeche());
+  const Rechteck s = r.schnitt(bild_.clip_);
   if (s.leer()) return;
   if (s == bild_.flaeche()) return bild_.ganz_fuellen(wert_);
   bild_.markieren(s);

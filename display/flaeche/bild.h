@@ -18,6 +18,11 @@ class Bild {
 
   Farbe pixel(int x, int y) const;
 
+  // Confines every later write to the part of r inside the bitmap; the
+  // whole bitmap by default.
+  void beschneiden(const Rechteck& r) { clip_ = r.schnitt(flaeche()); }
+  void nicht_beschneiden() { clip_ = flaeche(); }
+
   const QImage& qimage() const { return bild_; }
 
   // Writes many pixels of one colour: takes hold of the pixels once (a copy
@@ -29,8 +34,9 @@ class Bild {
 
     // One pixel, clipped.
     void punkt(int x, int y) const {
-      if (static_cast<unsigned>(x) < static_cast<unsigned>(bild_.breite_) &&
-          static_cast<unsigned>(y) < static_cast<unsigned>(bild_.hoehe_)) {
+      const Rechteck& c = bild_.clip_;
+      if (static_cast<unsigned>(x - c.links) < static_cast<unsigned>(c.rechts - c.links) &&
+          static_cast<unsigned>(y - c.oben) < static_cast<unsigned>(c.unten - c.oben)) {
         daten_[y * zeile_ + x] = wert_;
         bild_.geaendert_[y >> STREIFEN] |= std::uint64_t{1} << (x >> bild_.block_);
       }
@@ -38,10 +44,11 @@ class Bild {
     // The part of r that lies inside the bitmap.
     void feld(const Rechteck& r) const;
 
-    // Unclipped access: if r lies wholly inside the bitmap, returns true, and
-    // every pixel of r may then be written through zeiger().
+    // Unclipped access: if r lies wholly inside the bitmap and its clip,
+    // returns true, and every pixel of r may then be written through zeiger().
     bool freigeben(const Rechteck& r) const {
-      if (r.links < 0 || r.oben < 0 || r.rechts > bild_.breite_ || r.unten > bild_.hoehe_)
+      const Rechteck& c = bild_.clip_;
+      if (r.links < c.links || r.oben < c.oben || r.rechts > c.rechts || r.unten > c.unten)
         return false;
       if (!r.leer()) bild_.markieren(r);
       return true;
@@ -75,4 +82,5 @@ class Bild {
   int block_;
   QRgb grund_;
   std::vector<std::uint64_t> geaendert_;  // per band of rows, bit b for the columns of block b
+  Rechteck clip_;  // writes outside are dropped
 };

@@ -164,3 +164,29 @@ void Malerflaeche::TextOut(int x, int y, const QString& text) {
   p.setPen(qfarbe(schriftfarbe));
   p.drawText(QPoint(kante(x), kante(y) + oberlaenge_), text);
 }
+
+// The clip is the rectangle of whole device pixels between the rounded
+// edges, so neighbouring designed rectangles share their device edges. What
+// was drawn before is finished first, under the clip it was drawn with.
+void Malerflaeche::beschneiden(std::optional<Rechteck> r) {
+  zug_beenden();
+  pfad_malen();
+  QPainter& p = maler();
+  if (!r) return p.setClipping(false);
+  p.setClipRect(QRect(QPoint(kante(r->links), kante(r->oben)), QPoint(kante(r->rechts) - 1, kante(r->unten) - 1)));
+}
+
+// The font's bounding rectangle of the text in device pixels, widened by a
+// device pixel for smoothing, in whole designed pixels around it.
+Rechteck Malerflaeche::textrahmen(int x, int y, const QString& text) {
+  const QRect g = QFontMetrics(schrift_, &geraet_)
+                      .boundingRect(text)
+                      .translated(kante(x), kante(y) + oberlaenge_)
+                      .adjusted(-1, -1, 1, 1);
+  const auto aussen = [this](int v, bool auf) {
+    const Real d = v / k_;
+    return static_cast<int>(auf ? std::ceil(d) : std::floor(d));
+  };
+  return {aussen(g.left(), false) - 1, aussen(g.top(), false) - 1, aussen(g.right() + 1, true) + 1,
+          aussen(g.bottom() + 1, true) + 1};
+}

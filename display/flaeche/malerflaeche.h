@@ -31,6 +31,8 @@ class Malerflaeche final : public Zeichenflaeche {
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const QString& text) override;
+  void beschneiden(std::optional<Rechteck> r) override;
+  Rechteck textrahmen(int x, int y, const QString& text) override;
   void anfangen() override;
   void abschliessen() override;
 

@@ -136,9 +136,8 @@ void Rasterflaeche::Rectangle(int x1, int y1, int x2, int y2) {
   stift.feld({re, o, re + w, u + w});  // right
 }
 
-// The glyph pixels of a text, relative to the top left of its first character
-// cell, rendered once without antialiasing and kept.
-const std::vector<QPoint>& Rasterflaeche::textmaske(const QString& text) {
+// Rendered once without antialiasing and kept.
+const Rasterflaeche::Maske& Rasterflaeche::textmaske(const QString& text) {
   auto it = masken_.find(text);
   if (it != masken_.end()) return *it;
   const QFontMetrics m(schrift_);
@@ -150,17 +149,33 @@ const std::vector<QPoint>& Rasterflaeche::textmaske(const QString& text) {
     p.setPen(Qt::black);
     p.drawText(0, oberlaenge_, text);
   }
-  std::vector<QPoint> punkte;
+  Maske m_neu;
   for (int y = 0; y < maske.height(); ++y)
     for (int x = 0; x < maske.width(); ++x)
-      if (qAlpha(maske.pixel(x, y)) >= 128) punkte.emplace_back(x, y);
-  return *masken_.insert(text, std::move(punkte));
+      if (qAlpha(maske.pixel(x, y)) >= 128) m_neu.punkte.emplace_back(x, y);
+  for (const QPoint& p : m_neu.punkte) {
+    const Rechteck punkt{p.x(), p.y(), p.x() + 1, p.y() + 1};
+    m_neu.rahmen = m_neu.rahmen.leer() ? punkt : m_neu.rahmen.umfassend(punkt);
+  }
+  return *masken_.insert(text, std::move(m_neu));
 }
 
 // Writes the text in the font colour with a clear background: only the glyph
 // pixels change.
 void Rasterflaeche::TextOut(int x, int y, const QString& text) {
-  const std::vector<QPoint>& maske = textmaske(text);
   const Bild::Schreiber schrift(bild_, schriftfarbe);
-  for (const QPoint& p : maske) schrift.punkt(x + p.x(), y + p.y());
+  for (const QPoint& p : textmaske(text).punkte) schrift.punkt(x + p.x(), y + p.y());
+}
+
+void Rasterflaeche::beschneiden(std::optional<Rechteck> r) {
+  if (r)
+    bild_.beschneiden(*r);
+  else
+    bild_.nicht_beschneiden();
+}
+
+// Exactly the glyph pixels' rectangle.
+Rechteck Rasterflaeche::textrahmen(int x, int y, const QString& text) {
+  const Rechteck& r = textmaske(text).rahmen;
+  return {r.links + x, r.oben + y, r.rechts + x, r.unten + y};
 }

@@ -18,14 +18,22 @@ class Rasterflaeche final : public Zeichenflaeche {
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const QString& text) override;
+  void beschneiden(std::optional<Rechteck> r) override;
+  Rechteck textrahmen(int x, int y, const QString& text) override;
 
   const Bild& bild() const { return bild_; }
 
  private:
-  const std::vector<QPoint>& textmaske(const QString& text);
+  // The glyph pixels of a text, relative to the top left of its first
+  // character cell, and the smallest rectangle around them.
+  struct Maske {
+    std::vector<QPoint> punkte;
+    Rechteck rahmen;
+  };
+  const Maske& textmaske(const QString& text);
 
   Bild bild_;
   QFont schrift_;
   int oberlaenge_ = 0;
-  QHash<QString, std::vector<QPoint>> masken_;  // glyph pixels of each text written so far
+  QHash<QString, Maske> masken_;  // of each text written so far
 };

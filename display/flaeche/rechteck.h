@@ -19,5 +19,18 @@ struct Rechteck {
             std::min(unten, r.unten)};
   }
 
+  // The smallest rectangle holding both.
+  constexpr Rechteck umfassend(const Rechteck& r) const {
+    return {std::min(links, r.links), std::min(oben, r.oben), std::max(rechts, r.rechts),
+            std::max(unten, r.unten)};
+  }
+
+  // Every side moved outward by d.
+  constexpr Rechteck erweitert(int d) const { return {links - d, oben - d, rechts + d, unten + d}; }
+
+  constexpr long long flaeche() const {
+    return leer() ? 0 : static_cast<long long>(rechts - links) * (unten - oben);
+  }
+
   friend constexpr bool operator==(const Rechteck&, const Rechteck&) = default;
 };

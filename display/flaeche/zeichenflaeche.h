@@ -1,7 +1,9 @@
 #pragma once
 #include <QPoint>
 #include <QString>
+#include <optional>
 
+#include "display/flaeche/rechteck.h"
 #include "signal/farbe.h"
 
 // The drawing surface the plots are painted on. The panels draw in designed
@@ -33,6 +35,13 @@ class Zeichenflaeche {
   // surface that collects work hands it to its device in abschliessen.
   virtual void anfangen() {}
   virtual void abschliessen() {}
+
+  // Confines every later operation to the designed rectangle r, or with no r
+  // lets it reach the whole surface again. Inside r each operation paints
+  // exactly the pixels it paints without the confinement.
+  virtual void beschneiden(std::optional<Rechteck> r) = 0;
+  // The designed rectangle holding every pixel that TextOut(x, y, text) can paint.
+  virtual Rechteck textrahmen(int x, int y, const QString& text) = 0;
 
   QPoint position() const { return position_; }
 

@@ -332,13 +332,12 @@ QRegion durch_bild_sichtbar(const QWidget& fenster) {
 
 }  // namespace
 
-// Recomputes and paints into the surface, then puts the picture on screen at
-// once, so every scroll-bar step during a drag shows. The controls that cover
-// their own rectangle are left alone: only the picture changed.
+// Recomputes and paints into the surface what changed, then puts that part of
+// the picture on screen at once, so every scroll-bar step during a drag
+// shows. The controls that cover their own rectangle are left alone: only
+// the picture changed.
 void TForm1::zeichnen() {
-  flaeche_passend();
-  Zeichenflaeche& fl = maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_;
-  ::zeichnen(z_, fl);
+  const std::vector<Rechteck> bereiche = bild_erneuern();
   ++anzahl_zeichnen_;
   // B_phi's tooltip names the phases; written anew only when they changed,
   // not on every scroll-bar step.
@@ -346,7 +345,29 @@ void TForm1::zeichnen() {
     kurzinfo_phi_ = z_.phi;
     B_phi->setToolTip(b_phi_kurzinfo(z_));
   }
-  repaint(durch_bild_sichtbar(*this));
+  QRegion geaendert;
+  for (const Rechteck& r : bereiche) geaendert += fensterrechteck(r);
+  repaint(geaendert & durch_bild_sichtbar(*this));
+}
+
+// Brings the picture on the surface up to date, painting only the parts that
+// changed; a new surface is painted whole. Returns the designed rectangles
+// that changed.
+std::vector<Rechteck> TForm1::bild_erneuern() {
+  if (flaeche_passend()) stand_.vergessen();
+  return neu_zeichnen(z_, maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_, stand_);
+}
+
+// The window's rectangle that holds the designed rectangle r: exact at
+// factor 1, one pixel wider on every side elsewhere for the rounding of the
+// device's edges.
+QRect TForm1::fensterrechteck(const Rechteck& r) const {
+  if (faktor_ == 1 && devicePixelRatioF() == 1)
+    return QRect(QPoint(r.links, r.oben), QPoint(r.rechts - 1, r.unten - 1)).translated(versatz_);
+  const auto unten = [this](int v) { return static_cast<int>(std::floor(v * faktor_)) - 1; };
+  const auto oben = [this](int v) { return static_cast<int>(std::ceil(v * faktor_)) + 1; };
+  return QRect(QPoint(unten(r.links), unten(r.oben)), QPoint(oben(r.rechts) - 1, oben(r.unten) - 1))
+      .translated(versatz_);
 }
 
 const Zeichenflaeche& TForm1::flaeche() const {
@@ -541,7 +562,10 @@ bool TForm1::event(QEvent* e) {
 // window shows its background colour. A picture made for another pixel ratio
 // is drawn anew first, never stretched.
 void TForm1::paintEvent(QPaintEvent* e) {
-  if (flaeche_passend()) ::zeichnen(z_, maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_);
+  if (flaeche_passend()) {
+    stand_.vergessen();
+    neu_zeichnen(z_, maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_, stand_);
+  }
   QPainter p(this);
   const QRect bildrect = bildrechteck();
   const QRegion rest = e->region() - bildrect;

@@ -9,6 +9,7 @@
 
 #include "display/flaeche/malerflaeche.h"
 #include "display/flaeche/rasterflaeche.h"
+#include "display/neuzeichnen.h"
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
 
@@ -131,6 +132,8 @@ class TForm1 : public QWidget {
   void tasten_anlegen();
   void anordnen();
   bool flaeche_passend();
+  std::vector<Rechteck> bild_erneuern();
+  QRect fensterrechteck(const Rechteck& r) const;
   QMargins rahmen() const;
 
   Zustand& z_;
@@ -139,6 +142,7 @@ class TForm1 : public QWidget {
   // At any other factor: the picture at the final resolution and its surface.
   QImage skalenbild_;
   std::unique_ptr<Malerflaeche> maler_;
+  Zeichenstand stand_;  // what the last redraw painted on the surface
   Real faktor_ = 1;
   Real fensterfaktor_ = 1;     // the zoom to return to from full screen
   QPoint versatz_;             // top left of the designed area in the window
