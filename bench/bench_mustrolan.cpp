@@ -16,6 +16,7 @@
 #include "display/ablesung.h"
 #include "display/flaeche/malerflaeche.h"
 #include "display/flaeche/rasterflaeche.h"
+#include "display/neuzeichnen.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
@@ -56,6 +57,7 @@ void berechnen_messen(benchmark::State& state, Zustand z) {
   }
 }
 
+// The full redraw paints every part, whatever the surface held before.
 void zeichnen_messen(benchmark::State& state, Zustand z) {
   Rasterflaeche fl;
   zeichnen(z, fl);  // the text masks are made on the first redraw and kept
@@ -89,12 +91,14 @@ void BM_zeichnen_worst_faktor2(benchmark::State& state) { zeichnen_messen_faktor
 
 // A drag of a scroll bar in the costliest settings, from nothing: the picture
 // at position `von` is made untimed, then one redraw for each position the bar
-// passes on its way to `bis` and back to `von`, as the handler sees them.
-// pro_schritt is the time of one step.
+// passes on its way to `bis` and back to `von`, as the handler sees them,
+// each repainting what changed since the step before. pro_schritt is the
+// time of one step.
 void ziehen_messen(benchmark::State& state, void (*setzen)(Zustand&, int), int von, int bis) {
   Zustand z = worst_zustand();
   Rasterflaeche fl;
-  zeichnen(z, fl);
+  Zeichenstand stand;
+  neu_zeichnen(z, fl, stand);
   std::vector<int> positionen;
   for (int p = von + 1; p <= bis; ++p) positionen.push_back(p);
   for (int p = bis - 1; p >= von; --p) positionen.push_back(p);
@@ -102,11 +106,11 @@ void ziehen_messen(benchmark::State& state, void (*setzen)(Zustand&, int), int v
     state.PauseTiming();
     z.terme.leeren();
     setzen(z, von);
-    zeichnen(z, fl);
+    neu_zeichnen(z, fl, stand);
     state.ResumeTiming();
     for (int p : positionen) {
       setzen(z, p);
-      zeichnen(z, fl);
+      neu_zeichnen(z, fl, stand);
       benchmark::DoNotOptimize(fl.bild().qimage().constBits());
       benchmark::ClobberMemory();
     }

@@ -16,6 +16,9 @@
 #include <map>
 #include <memory>
 
+#include "display/flaeche/rasterflaeche.h"
+#include "display/zeichnen.h"
+#include "signal/einstellungen.h"
 #include "ui/fenster/tform1.h"
 
 namespace {
@@ -26,6 +29,16 @@ class Malzaehler : public QObject {
   std::map<const QObject*, int> anzahl;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Paint) ++anzahl[o];
+    return false;
+  }
+};
+
+// Gathers the regions the window is asked to paint.
+class Malbereich : public QObject {
+ public:
+  QRegion bereich;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) bereich += static_cast<QPaintEvent*>(e)->region();
     return false;
   }
 };
@@ -76,6 +89,29 @@ class TestNeuzeichnen : public QObject {
           static_cast<QWidget*>(f->RG_ein_eintrag[0]), static_cast<QWidget*>(f->Panel5),
           static_cast<QWidget*>(f->CB_tmax), static_cast<QWidget*>(f->Memo1)})
       QVERIFY2(maler.anzahl[unveraendert] == 0, qPrintable(unveraendert->metaObject()->className()));
+  }
+
+  // A drag of the cutoff paints only the bottom row of the window, below the
+  // lower separator, and after it the window's picture is the one a full
+  // redraw of the same setting paints on a new surface.
+  void cutoffStepsRepaintOnlyTheBottomRow() {
+    Malbereich bereich;
+    f->installEventFilter(&bereich);
+    for (int i = 0; i < 6; ++i) {
+      f->SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      QCoreApplication::processEvents();
+    }
+    f->removeEventFilter(&bereich);
+    QVERIFY(!bereich.bereich.isEmpty());
+    QVERIFY2(bereich.bereich.boundingRect().top() >= 476,
+             qPrintable(QString::number(bereich.bereich.boundingRect().top())));
+
+    Zustand frisch = f->zustand();
+    Rasterflaeche ganz;
+    ganz.schriftfarbe = f->flaeche().schriftfarbe;
+    zeichnen(frisch, ganz);
+    QCOMPARE(f->bild(), ganz.bild().qimage());
+    QCOMPARE(auf_dem_schirm(), f->client_bild());
   }
 
   void screenShowsTheWholeNewPicture_data() {
