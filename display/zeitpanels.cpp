@@ -1,5 +1,7 @@
 #include "display/zeitpanels.h"
 
+#include <cmath>
+
 #include "display/achse.h"
 #include "display/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
@@ -32,7 +34,35 @@ Zeithoehen zeithoehen(const Zustand& z) {
   Zeithoehen h;
   h.null = zeit_hoehe(z, 0);
   for (int i = 0; i <= 250; ++i) h.kont[i] = zeit_hoehe(z, z.u_kont[i]);
+  for (int k = 0; k <= z.n_abtast; ++k) h.abtast[k] = zeit_hoehe(z, z.u_abtast[k]);
+  for (int i = 0; i <= 250; ++i) h.rekon[i] = zeit_hoehe(z, z.u_rekon[i]);
   return h;
+}
+
+namespace {
+// The same value: equal and of the same sign, so also the same zero.
+bool gleich(Real a, Real b) { return a == b && std::signbit(a) == std::signbit(b); }
+}  // namespace
+
+const Zeithoehen& Hoehenspeicher::hoehen(const Zustand& z) {
+  const bool alle = !gueltig_ || !gleich(z.u_min, u_min_) || !gleich(z.u_max, u_max_);
+  const auto reihe = [&](auto& alt, auto& h, const auto& u, int bis) {
+    for (int i = 0; i <= bis; ++i) {
+      const auto j = static_cast<std::size_t>(i);
+      if (alle || !gleich(u[i], alt[j])) {
+        alt[j] = u[i];
+        h[j] = zeit_hoehe(z, u[i]);
+      }
+    }
+  };
+  if (alle) h_.null = zeit_hoehe(z, 0);
+  reihe(kont_, h_.kont, z.u_kont, 250);
+  reihe(abtast_, h_.abtast, z.u_abtast, z.n_abtast);
+  reihe(rekon_, h_.rekon, z.u_rekon, 250);
+  u_min_ = z.u_min;
+  u_max_ = z.u_max;
+  gueltig_ = true;
+  return h_;
 }
 
 void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
@@ -49,7 +79,7 @@ void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl
   stift_setzen(fl, z.farbe_pam, 3);
   for (int k = 0; k <= z.n_abtast; ++k) {
     const int x = abtast_x(z, k);
-    const int y = zeit_y(z, y_unten, z.u_abtast[k]);
+    const int y = y_unten - h.abtast[k];
     fl.MoveTo(x, y_null);  // the impulse from the zero line
     fl.LineTo(x, y);
     fl.Rectangle(x - 1, y - 1, x + 2, y + 2);  // its tip: a 5 × 5 square with the 3-pixel pen
@@ -61,9 +91,7 @@ void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl
 
 void ausgangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
   achsenteil(h, fl, y_oben, QStringLiteral("t"), QStringLiteral("u rekonstruiert (t)"));
-  std::array<int, 251> rekon;
-  for (int i = 0; i <= 250; ++i) rekon[i] = zeit_hoehe(z, z.u_rekon[i]);
   stift_setzen(fl, FARBE_REKONSTRUIERT, 3);
-  kurve(fl, y_oben + HOEHE, rekon);
+  kurve(fl, y_oben + HOEHE, h.rekon);
   stift_setzen(fl, z.farbe_vordergrund, 1);
 }
