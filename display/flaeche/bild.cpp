@@ -64,6 +64,33 @@ void Bild::ganz_fuellen(QRgb wert) {
   }
 }
 
+// Filling with grund_ needs to write only the marked blocks: the others hold
+// grund_ already. A block that lies wholly in r holds only grund_ afterwards.
+void Bild::grund_fuellen(const Rechteck& r) {
+  const int von = r.links >> block_, bis = (r.rechts - 1) >> block_;
+  const std::uint64_t spalten = (~std::uint64_t{0} >> (63 - (bis - von))) << von;
+  // Blocks whose columns lie wholly in r; the last block ends at the bitmap's edge.
+  const int ganz_von = (r.links + (1 << block_) - 1) >> block_;
+  const int ganz_bis = r.rechts == breite_ ? bis + 1 : r.rechts >> block_;  // exclusive
+  std::uint64_t ganz = 0;
+  for (int b = ganz_von; b < ganz_bis; ++b) ganz |= std::uint64_t{1} << b;
+  for (int streifen = r.oben >> STREIFEN; streifen <= (r.unten - 1) >> STREIFEN; ++streifen) {
+    const int s_oben = streifen << STREIFEN, s_unten = std::min(s_oben + (1 << STREIFEN), hoehe_);
+    const int oben = std::max(s_oben, r.oben), unten = std::min(s_unten, r.unten);
+    std::uint64_t& markiert = geaendert_[static_cast<std::size_t>(streifen)];
+    std::uint64_t m = markiert & spalten;
+    while (m != 0) {  // each run of marked blocks
+      const int a = std::countr_zero(m);
+      const int e = a + std::countr_one(m >> a);
+      m &= e >= 64 ? 0 : ~std::uint64_t{0} << e;
+      const int links = std::max(a << block_, r.links), rechts = std::min(e << block_, r.rechts);
+      QRgb* zeile = daten_ + oben * zeile_;
+      for (int y = oben; y < unten; ++y, zeile += zeile_) std::fill(zeile + links, zeile + rechts, grund_);
+    }
+    if (oben == s_oben && unten == s_unten) markiert &= ~ganz;
+  }
+}
+
 Bild::Schreiber::Schreiber(Bild& b, Farbe c)
     : bild_(b), daten_(b.daten()), zeile_(b.zeile_), wert_(rgb(c)) {}
 
@@ -71,6 +98,7 @@ void Bild::Schreiber::feld(const Rechteck& r) const {
   const Rechteck s = r.schnitt(bild_.clip_);
   if (s.leer()) return;
   if (s == bild_.flaeche()) return bild_.ganz_fuellen(wert_);
+  if (wert_ == bild_.grund_) return bild_.grund_fuellen(s);
   bild_.markieren(s);
   QRgb* p = daten_ + s.oben * zeile_ + s.links;
   const int b = s.rechts - s.links;

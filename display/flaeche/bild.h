@@ -74,6 +74,7 @@ class Bild {
   QRgb* daten();  // the pixels for writing; unshares the image first
   void markieren(const Rechteck& r);  // r lies inside the bitmap and is not empty
   void ganz_fuellen(QRgb wert);
+  void grund_fuellen(const Rechteck& r);  // r lies inside the bitmap and is not empty
 
   QImage bild_;  // 0xffRRGGBB per pixel
   int breite_, hoehe_;

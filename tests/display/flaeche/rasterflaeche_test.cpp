@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,4 +215,43 @@ INSTANTIATE_TEST_SUITE_P(
                                    "......................",
                                }}),
     [](const ::testing::TestParamInfo<Textfall>& i) { return i.index == 0 ? "Zahl" : "Klammern"; });
+// Filling with the background colour, clipped or not, at the bitmap's edges
+// or inside, turns exactly the pixels of the rectangle to that colour and
+// leaves every other pixel as it was, after lines in many places and after
+// an earlier fill.
+TEST(Flaechen, BackgroundFillsChangeExactlyTheirRectangle) {
+  constexpr Farbe WEISS{255, 255, 255};
+  struct Fuellung {
+    Rechteck r;
+    std::optional<Rechteck> clip;
+  };
+  const std::vector<Fuellung> fuellungen = {
+      {{0, 470, 1024, 740}, std::nullopt},   {{5, 3, 1000, 700}, Rechteck{17, 9, 1016, 481}},
+      {{290, 0, 1016, 706}, std::nullopt},   {{-3, -3, 40, 30}, std::nullopt},
+      {{0, 0, 1024, 740}, Rechteck{33, 100, 47, 101}},
+  };
+  Rasterflaeche fl;
+  fl.pinselstil = Zeichenflaeche::Pinselstil::voll;
+  for (const Fuellung& f : fuellungen) {
+    for (int i = 0; i < 60; ++i) {  // lines across the whole bitmap
+      stift_setzen(fl, Farbe{static_cast<std::uint8_t>(i * 4), 0, 0}, 1 + i % 3);
+      fl.MoveTo((i * 97) % 1016, (i * 53) % 706);
+      fl.LineTo((i * 31 + 500) % 1016, (i * 71 + 100) % 706);
+    }
+    const QImage vorher = fl.bild().qimage().copy();
+    stift_setzen(fl, WEISS, 1);  // the outline lies inside the rectangle
+    fl.pinselfarbe = WEISS;
+    fl.beschneiden(f.clip);
+    fl.Rectangle(f.r.links, f.r.oben, f.r.rechts, f.r.unten);
+    fl.beschneiden(std::nullopt);
+    const Rechteck weiss = f.r.schnitt(f.clip.value_or(f.r)).schnitt({0, 0, 1016, 706});
+    for (int y = 0; y < 706; ++y)
+      for (int x = 0; x < 1016; ++x) {
+        const bool drin = weiss.links <= x && x < weiss.rechts && weiss.oben <= y && y < weiss.unten;
+        const QRgb erwartet = drin ? qRgb(255, 255, 255) : vorher.pixel(x, y);
+        ASSERT_EQ(fl.bild().qimage().pixel(x, y), erwartet) << x << "," << y;
+      }
+  }
+}
+
 }  // namespace
