@@ -4,7 +4,7 @@
 #include <utility>
 
 Arbeiter::Arbeiter(int helfer) {
-  for (int teil = 1; teil <= helfer; ++teil) helfer_.emplace_back([this, teil] { helfen(teil); });
+  for (int i = 0; i < helfer; ++i) helfer_.emplace_back([this] { helfen(); });
 }
 
 Arbeiter::~Arbeiter() {
@@ -16,48 +16,69 @@ Arbeiter::~Arbeiter() {
   for (std::thread& t : helfer_) t.join();
 }
 
-void Arbeiter::helfen(int teil) {
+void Arbeiter::abarbeiten() {
+  for (int i; (i = naechstes_.fetch_add(1)) < stuecke_;) {
+    try {
+      (*arbeit_)(i);
+    } catch (...) {
+      std::lock_guard lock(m_);
+      if (!fehler_) fehler_ = std::current_exception();
+    }
+  }
+}
+
+// A helper joins a task only while it is still running: it registers under
+// the lock, and the caller ends a task under the same lock once no helper is
+// registered, so a helper that wakes late never sees a finished task.
+void Arbeiter::helfen() {
   std::uint64_t gesehen = 0;
   for (;;) {
-    const std::function<void(int)>* arbeit;
     {
       std::unique_lock lock(m_);
       start_.wait(lock, [&] { return ende_ || runde_ != gesehen; });
       if (ende_) return;
       gesehen = runde_;
-      arbeit = arbeit_;
+      if (!arbeit_) continue;
+      mitarbeitend_.fetch_add(1);
     }
-    std::exception_ptr fehler;
-    try {
-      (*arbeit)(teil);
-    } catch (...) {
-      fehler = std::current_exception();
-    }
-    std::lock_guard lock(m_);
-    if (fehler && !fehler_) fehler_ = fehler;
-    if (--offen_ == 0) fertig_.notify_one();
+    abarbeiten();
+    mitarbeitend_.fetch_sub(1);
   }
 }
 
-void Arbeiter::verteilen(const std::function<void(int)>& arbeit) {
+void Arbeiter::verteilen(int stuecke, const std::function<void(int)>& arbeit,
+                         const std::function<void()>& waehrenddessen) {
   std::lock_guard aufruf(aufruf_);
   {
     std::lock_guard lock(m_);
     arbeit_ = &arbeit;
-    offen_ = static_cast<int>(helfer_.size());
+    stuecke_ = stuecke;
+    naechstes_.store(0);
     fehler_ = nullptr;
     ++runde_;
   }
-  start_.notify_all();
+  if (stuecke > 1 || waehrenddessen) start_.notify_all();
   std::exception_ptr eigener;
-  try {
-    arbeit(0);
-  } catch (...) {
-    eigener = std::current_exception();
+  if (waehrenddessen) {
+    try {
+      waehrenddessen();
+    } catch (...) {
+      eigener = std::current_exception();
+    }
   }
-  std::unique_lock lock(m_);
-  fertig_.wait(lock, [&] { return offen_ == 0; });
-  arbeit_ = nullptr;
+  abarbeiten();
+  // Every piece is taken; the helpers still inside finish the one they hold,
+  // which is short, so the caller waits for them without sleeping.
+  for (;;) {
+    std::unique_lock lock(m_);
+    if (mitarbeitend_.load() == 0) {
+      arbeit_ = nullptr;
+      break;
+    }
+    lock.unlock();
+    std::this_thread::yield();
+  }
+  std::lock_guard lock(m_);
   if (eigener) std::rethrow_exception(eigener);
   if (fehler_) std::rethrow_exception(std::exchange(fehler_, nullptr));
 }

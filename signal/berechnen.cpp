@@ -113,7 +113,7 @@ void extreme_setzen(Zustand& z) {
 
 }  // namespace
 
-void berechnen(Zustand& z) {
+void berechnen(Zustand& z, const std::function<void()>& waehrenddessen) {
   komponenten_setzen(z);
   z.dt = z.t_max / 250;
   z.n_abtast = static_cast<std::int32_t>(std::nearbyint(z.t_max / z.T_s));
@@ -122,7 +122,7 @@ void berechnen(Zustand& z) {
   z.A_min = 0;
   z.A_max = 1;
   const Reihen reihen = terme_anfordern(z);
-  z.terme.ausrechnen(arbeiter());
+  z.terme.ausrechnen(arbeiter(), waehrenddessen);
   summieren(z, reihen);
   extreme_setzen(z);
   z.terme.aufraeumen();

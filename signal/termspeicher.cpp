@@ -14,6 +14,9 @@ namespace {
 
 // Below this many missing values the helpers cost more than they save.
 constexpr int MINDESTENS_VERTEILT = 128;
+// The values of one piece of work: a few microseconds, so that whichever
+// thread is free takes the next and none waits long for the last.
+constexpr std::size_t STUECK = 48;
 
 }  // namespace
 
@@ -47,14 +50,23 @@ const std::vector<Real>& Termspeicher::anfordern(Real A, Real f, Real phi, Real 
   return t.werte;
 }
 
-void Termspeicher::ausrechnen(Arbeiter& arbeiter) {
+void Termspeicher::ausrechnen(Arbeiter& arbeiter, const std::function<void()>& waehrenddessen) {
   std::size_t gesamt = 0;
   for (const Auftrag& a : auftraege_) gesamt += static_cast<std::size_t>(a.bis - a.von);
-  // Part p of `teile` computes the values p · gesamt / teile … (p + 1) · gesamt / teile − 1,
-  // counted through the orders in sequence. Every value has its own place.
-  auto teil_rechnen = [this, gesamt](int p, int teile) {
-    const std::size_t anfang = gesamt * static_cast<std::size_t>(p) / static_cast<std::size_t>(teile);
-    const std::size_t ende = gesamt * static_cast<std::size_t>(p + 1) / static_cast<std::size_t>(teile);
+  // Every value asked for is computed before this returns or throws (an
+  // exception can come only from waehrenddessen), so no table is ever kept
+  // with values missing.
+  struct Abschluss {
+    Termspeicher& t;
+    std::size_t n;
+    ~Abschluss() {
+      t.berechnet_ += n;
+      t.auftraege_.clear();
+    }
+  } abschluss{*this, gesamt};
+  // Computes the values anfang … ende − 1, counted through the orders in
+  // sequence. Every value has its own place.
+  auto rechnen = [this](std::size_t anfang, std::size_t ende) {
     std::size_t erster = 0;
     for (const Auftrag& a : auftraege_) {
       const std::size_t laenge = static_cast<std::size_t>(a.bis - a.von);
@@ -65,16 +77,22 @@ void Termspeicher::ausrechnen(Arbeiter& arbeiter) {
         t.werte[static_cast<std::size_t>(n)] = term(t.A, t.f, t.phi, t.schritt, n);
       }
       erster += laenge;
+      if (erster >= ende) break;
     }
   };
   if (gesamt >= MINDESTENS_VERTEILT && arbeiter.teile() > 1) {
-    const int teile = arbeiter.teile();
-    arbeiter.verteilen([&](int p) { teil_rechnen(p, teile); });
-  } else if (gesamt > 0) {
-    teil_rechnen(0, 1);
+    const int stuecke = static_cast<int>((gesamt + STUECK - 1) / STUECK);
+    arbeiter.verteilen(
+        stuecke,
+        [&](int i) {
+          const std::size_t anfang = static_cast<std::size_t>(i) * STUECK;
+          rechnen(anfang, std::min(gesamt, anfang + STUECK));
+        },
+        waehrenddessen);
+  } else {
+    rechnen(0, gesamt);
+    if (waehrenddessen) waehrenddessen();
   }
-  berechnet_ += gesamt;
-  auftraege_.clear();
 }
 
 void Termspeicher::aufraeumen() {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +36,9 @@ class Termspeicher {
   const std::vector<Real>& anfordern(Real A, Real f, Real phi, Real schritt, int anzahl);
 
   // Computes every value asked for that no table held yet, split over the
-  // helper threads when there are enough of them.
-  void ausrechnen(Arbeiter& arbeiter);
+  // helper threads when there are enough of them. The calling thread runs
+  // waehrenddessen (if given) meanwhile; it must not read the tables.
+  void ausrechnen(Arbeiter& arbeiter, const std::function<void()>& waehrenddessen = {});
 
   // Ends a computation: keeps the tables of the recent computations, drops
   // the rest once there are more than KAPAZITAET.

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "signal/arbeiter.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
 #include "signal/komponenten.h"
+#include "signal/termspeicher.h"
 
 namespace {
 
@@ -175,6 +179,54 @@ TEST(Termspeicher, KeepsABoundedNumberOfTables) {
     ASSERT_LE(z.terme.tabellen(), Termspeicher::KAPAZITAET);
   }
   erwarte_bitgleich(z, frisch_berechnet(z));
+}
+
+// The work done while the terms are computed runs once, on the calling
+// thread, after the spectra are set and before the series are; the results
+// are those of a computation without it.
+TEST(Termspeicher, WorkMeanwhileSeesTheSpectraAndChangesNothing) {
+  for (Signalart art : {Signalart::eine_frequenz, Signalart::rechteck_band}) {
+    Zustand z;
+    signalart_setzen(z, art);
+    f_ein_setzen(z, 16);
+    t_max_setzen(z, 7);
+    Zufallsgenerator gen(5);
+    zufalls_phasen(z, gen);
+    int laeufe = 0;
+    Real f_bild = 0;
+    std::thread::id faden;
+    berechnen(z, [&] {
+      ++laeufe;
+      faden = std::this_thread::get_id();
+      f_bild = z.spektrum_pam[z.n_komp + 1].f;
+    });
+    EXPECT_EQ(laeufe, 1);
+    EXPECT_EQ(faden, std::this_thread::get_id());
+    EXPECT_EQ(f_bild, 100000 - 80000 / (z.n_komp == 1 ? 1 : 10)) << "image of the first line, 100 kHz − f_1";
+    erwarte_bitgleich(z, frisch_berechnet(z));
+  }
+}
+
+// An exception from the work done meanwhile reaches the caller, and no table
+// is left with values missing, whether the helpers share the work or the
+// caller computes alone: each value is A · cos(2π · f · n · schritt + φ).
+TEST(Termspeicher, AnExceptionMeanwhileLeavesNoTableHalfComputed) {
+  for (int helfer : {0, 1}) {
+    Arbeiter gruppe(helfer);
+    Termspeicher speicher;
+    const Real A = 0.5L, f = 35000, phi = 1.25L, schritt = 1e-5L / 3;
+    const std::vector<Real>& werte = speicher.anfordern(A, f, phi, schritt, 251);
+    EXPECT_THROW(speicher.ausrechnen(gruppe, [] { throw std::runtime_error("Zeichnen"); }),
+                 std::runtime_error);
+    const std::uint64_t berechnet = speicher.berechnete_werte();
+    speicher.anfordern(A, f, phi, schritt, 251);
+    speicher.ausrechnen(gruppe);
+    EXPECT_EQ(speicher.berechnete_werte(), berechnet) << "nothing left to compute";
+    for (int n = 0; n <= 250; ++n)
+      ASSERT_TRUE(bitgleich(werte[static_cast<std::size_t>(n)],
+                            A * std::cos(6.283185307179586477L * f * n * schritt + phi)))
+          << "helpers " << helfer << " n " << n;
+  }
 }
 
 }  // namespace
