@@ -35,7 +35,7 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
   berechnen(z);
   Aufnahme& neu = stand.neu;
   neu.beginnen(fl);
-  const Lagen l{stand.hoehen.hoehen(z), spektrumlagen(z)};
+  const Lagen l = lagen(z);
   for (int t = 0; t < TEILE; ++t) {
     neu.teil_beginnen();
     teil_zeichnen(static_cast<Teil>(t), z, l, neu);

@@ -3,7 +3,6 @@
 
 #include "display/aufnahme.h"
 #include "display/flaeche/rechteck.h"
-#include "display/zeitpanels.h"
 #include "signal/zustand.h"
 
 class Zeichenflaeche;
@@ -14,7 +13,6 @@ struct Zeichenstand {
   Aufnahme aufnahme;
   std::vector<Rechteck> reichweiten;  // designed pixels each part can have painted
   Aufnahme neu;  // the redraw under way
-  Hoehenspeicher hoehen;  // the time panels' heights, whatever the surface
 
   // The next redraw paints everything, as on a new surface; for a surface
   // that changed size, scale or device, or was painted by other means.

@@ -1,7 +1,5 @@
 #include "display/zeitpanels.h"
 
-#include <cmath>
-
 #include "display/achse.h"
 #include "display/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
@@ -37,32 +35,6 @@ Zeithoehen zeithoehen(const Zustand& z) {
   for (int k = 0; k <= z.n_abtast; ++k) h.abtast[k] = zeit_hoehe(z, z.u_abtast[k]);
   for (int i = 0; i <= 250; ++i) h.rekon[i] = zeit_hoehe(z, z.u_rekon[i]);
   return h;
-}
-
-namespace {
-// The same value: equal and of the same sign, so also the same zero.
-bool gleich(Real a, Real b) { return a == b && std::signbit(a) == std::signbit(b); }
-}  // namespace
-
-const Zeithoehen& Hoehenspeicher::hoehen(const Zustand& z) {
-  const bool alle = !gueltig_ || !gleich(z.u_min, u_min_) || !gleich(z.u_max, u_max_);
-  const auto reihe = [&](auto& alt, auto& h, const auto& u, int bis) {
-    for (int i = 0; i <= bis; ++i) {
-      const auto j = static_cast<std::size_t>(i);
-      if (alle || !gleich(u[i], alt[j])) {
-        alt[j] = u[i];
-        h[j] = zeit_hoehe(z, u[i]);
-      }
-    }
-  };
-  if (alle) h_.null = zeit_hoehe(z, 0);
-  reihe(kont_, h_.kont, z.u_kont, 250);
-  reihe(abtast_, h_.abtast, z.u_abtast, z.n_abtast);
-  reihe(rekon_, h_.rekon, z.u_rekon, 250);
-  u_min_ = z.u_min;
-  u_max_ = z.u_max;
-  gueltig_ = true;
-  return h_;
 }
 
 void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {

@@ -16,22 +16,6 @@ struct Zeithoehen {
 };
 Zeithoehen zeithoehen(const Zustand& z);
 
-// The heights of the last redraw and the values they came from: a height is
-// rounded anew only where its value or the extremes changed, which gives the
-// same height as rounding it anew.
-class Hoehenspeicher {
- public:
-  const Zeithoehen& hoehen(const Zustand& z);
-  void vergessen() { gueltig_ = false; }
-
- private:
-  bool gueltig_ = false;
-  Real u_min_ = 0, u_max_ = 0;
-  std::array<Real, 251> kont_{}, rekon_{};
-  std::array<Real, 301> abtast_{};
-  Zeithoehen h_;
-};
-
 // The three panels of the time column, each in its row (y_oben 15, 250, 485).
 // Each starts and ends with the 1-pixel pen in farbe_vordergrund.
 void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben);
