@@ -33,23 +33,22 @@ void Aufnahme::TextOut(int x, int y, const QString& text) {
   texte_.push_back(text);
 }
 
-// Texts are compared by their characters; a step names its text by rank,
-// which is the same in both when all steps before it are.
+// Texts are compared by their characters.
+bool Aufnahme::schritt_gleich(std::size_t i, const Aufnahme& a, std::size_t j) const {
+  const Schritt &s = schritte_[i], &o = a.schritte_[j];
+  if (s.art != Schritt::Art::text || o.art != Schritt::Art::text) return s == o;
+  return s.x1 == o.x1 && s.y1 == o.y1 && s.schrift == o.schrift &&
+         texte_[static_cast<std::size_t>(s.text)] == a.texte_[static_cast<std::size_t>(o.text)];
+}
+
+bool Aufnahme::gleich_lang(int t, const Aufnahme& a) const {
+  return t < teile() && t < a.teile() && ende(t) - anfang(t) == a.ende(t) - a.anfang(t);
+}
+
 bool Aufnahme::teil_gleich(int t, const Aufnahme& a) const {
-  if (t >= teile() || t >= a.teile()) return false;
-  const std::size_t n = ende(t) - anfang(t);
-  if (a.ende(t) - a.anfang(t) != n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Schritt& s = schritte_[anfang(t) + i];
-    const Schritt& o = a.schritte_[a.anfang(t) + i];
-    if (s.art == Schritt::Art::text) {
-      if (texte_[static_cast<std::size_t>(s.text)] != a.texte_[static_cast<std::size_t>(o.text)] ||
-          s.x1 != o.x1 || s.y1 != o.y1 || s.schrift != o.schrift)
-        return false;
-    } else if (!(s == o)) {
-      return false;
-    }
-  }
+  if (!gleich_lang(t, a)) return false;
+  for (std::size_t i = anfang(t), j = a.anfang(t); i < ende(t); ++i, ++j)
+    if (!schritt_gleich(i, a, j)) return false;
   return true;
 }
 
@@ -61,27 +60,57 @@ bool Aufnahme::teile_getrennt() const {
 
 // A line or rectangle reaches at most its pen's width past its corners; three
 // designed pixels more cover the smoothing of a scaled surface.
+Rechteck Aufnahme::schritt_reichweite(std::size_t i, Zeichenflaeche& fl) const {
+  const Schritt& s = schritte_[i];
+  switch (s.art) {
+    case Schritt::Art::bewegen: return {};
+    case Schritt::Art::linie:
+    case Schritt::Art::rechteck: {
+      const Rechteck e = Rechteck::aus_ecken(s.x1, s.y1, s.x2, s.y2);
+      return Rechteck{e.links, e.oben, e.rechts + 1, e.unten + 1}.erweitert(std::max(s.breite, 1) + 3);
+    }
+    case Schritt::Art::text: return fl.textrahmen(s.x1, s.y1, texte_[static_cast<std::size_t>(s.text)]);
+  }
+  return {};
+}
+
+namespace {
+// Adds s to r; empty rectangles add nothing.
+void dazu(Rechteck& r, const Rechteck& s) {
+  if (!s.leer()) r = r.leer() ? s : r.umfassend(s);
+}
+}  // namespace
+
 Rechteck Aufnahme::reichweite(int t, Zeichenflaeche& fl) const {
   Rechteck r;
-  const auto dazu = [&r](const Rechteck& s) {
-    if (!s.leer()) r = r.leer() ? s : r.umfassend(s);
-  };
-  for (std::size_t i = anfang(t); i < ende(t); ++i) {
-    const Schritt& s = schritte_[i];
-    switch (s.art) {
-      case Schritt::Art::bewegen: break;
-      case Schritt::Art::linie:
-      case Schritt::Art::rechteck: {
-        const Rechteck e = Rechteck::aus_ecken(s.x1, s.y1, s.x2, s.y2);
-        dazu(Rechteck{e.links, e.oben, e.rechts + 1, e.unten + 1}.erweitert(std::max(s.breite, 1) + 3));
-        break;
-      }
-      case Schritt::Art::text:
-        dazu(fl.textrahmen(s.x1, s.y1, texte_[static_cast<std::size_t>(s.text)]));
-        break;
+  for (std::size_t i = anfang(t); i < ende(t); ++i) dazu(r, schritt_reichweite(i, fl));
+  return r;
+}
+
+// Operations that follow one another mostly lie side by side (the segments
+// of a curve): each joins the rectangle of the one before while that adds
+// at most `verschnitt` pixels that neither holds.
+void Aufnahme::geaenderte_reichweiten(int t, const Aufnahme& a, Zeichenflaeche& fl, long long verschnitt,
+                                      std::vector<Rechteck>& gebiete) const {
+  Rechteck laufend;
+  for (std::size_t i = anfang(t), j = a.anfang(t); i < ende(t); ++i, ++j) {
+    if (schritt_gleich(i, a, j)) continue;
+    Rechteck r = schritt_reichweite(i, fl);
+    dazu(r, a.schritt_reichweite(j, fl));
+    if (r.leer()) continue;
+    if (laufend.leer()) {
+      laufend = r;
+      continue;
+    }
+    const Rechteck u = laufend.umfassend(r);
+    if (u.flaeche() <= laufend.flaeche() + r.flaeche() - laufend.schnitt(r).flaeche() + verschnitt) {
+      laufend = u;
+    } else {
+      gebiete.push_back(laufend);
+      laufend = r;
     }
   }
-  return r;
+  if (!laufend.leer()) gebiete.push_back(laufend);
 }
 
 void Aufnahme::abspielen(int t, Zeichenflaeche& fl) const {

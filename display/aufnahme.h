@@ -37,15 +37,23 @@ class Aufnahme final : public Zeichenflaeche {
 
   // Whether part t holds the same operations, texts and states as part t of a.
   bool teil_gleich(int t, const Aufnahme& a) const;
+  // Whether part t holds as many operations as part t of a.
+  bool gleich_lang(int t, const Aufnahme& a) const;
   // Whether each part begins with an operation that ends a polyline left
   // open before it (a move, a rectangle or a text), not with a line.
   bool teile_getrennt() const;
   // The designed rectangle holding every pixel part t paints on fl.
   Rechteck reichweite(int t, Zeichenflaeche& fl) const;
+  // For parts of equal length: rectangles that hold, for each operation of
+  // part t that differs from its counterpart in a, the pixels of both.
+  void geaenderte_reichweiten(int t, const Aufnahme& a, Zeichenflaeche& fl, long long verschnitt,
+                              std::vector<Rechteck>& gebiete) const;
   // Paints part t on fl exactly as the redraw painted it.
   void abspielen(int t, Zeichenflaeche& fl) const;
 
  private:
+  bool schritt_gleich(std::size_t i, const Aufnahme& a, std::size_t j) const;
+  Rechteck schritt_reichweite(std::size_t i, Zeichenflaeche& fl) const;
   std::size_t anfang(int t) const { return teil_anfang_[static_cast<std::size_t>(t)]; }
   std::size_t ende(int t) const {
     return t + 1 < teile() ? teil_anfang_[static_cast<std::size_t>(t) + 1] : schritte_.size();

@@ -9,15 +9,20 @@
 
 namespace {
 
-// Rectangles whose union is itself a rectangle are joined, so that no pixel
-// is painted twice for two neighbouring parts of one column or row.
+// Two rectangles are joined where the rectangle around both holds at most
+// this many pixels that neither holds: painting them once costs less than
+// another pass over the parts.
+constexpr long long VERSCHNITT = 4096;
+
+// Joins rectangles while that pays, so that few passes paint few pixels.
 void zusammenfassen(std::vector<Rechteck>& r) {
   for (bool weiter = true; weiter;) {
     weiter = false;
     for (std::size_t i = 0; i < r.size() && !weiter; ++i)
       for (std::size_t j = i + 1; j < r.size() && !weiter; ++j) {
         const Rechteck u = r[i].umfassend(r[j]);
-        if (u.flaeche() != r[i].flaeche() + r[j].flaeche() - r[i].schnitt(r[j]).flaeche()) continue;
+        if (u.flaeche() > r[i].flaeche() + r[j].flaeche() - r[i].schnitt(r[j]).flaeche() + VERSCHNITT)
+          continue;
         r[i] = u;
         r.erase(r.begin() + static_cast<std::ptrdiff_t>(j));
         weiter = true;
@@ -28,7 +33,9 @@ void zusammenfassen(std::vector<Rechteck>& r) {
 }  // namespace
 
 // A pixel outside the changed parts' old and new reach is painted by the
-// same operations in the same order as before, so it keeps its colour. A
+// same operations in the same order as before, so it keeps its colour. On a
+// surface where each operation paints on its own (deckend), the same holds
+// outside the reach of the changed operations of a part of unchanged length. A
 // pixel inside gets, under the clip, every operation that reaches it, in the
 // redraw's order, starting with the background: the colour a full redraw gives.
 std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand& stand) {
@@ -54,6 +61,10 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
     }
     reichweiten[i] = neu.reichweite(t, fl);
     if (alles) continue;
+    if (fl.deckend() && neu.gleich_lang(t, stand.aufnahme)) {
+      neu.geaenderte_reichweiten(t, stand.aufnahme, fl, VERSCHNITT, bereiche);
+      continue;
+    }
     const Rechteck &jetzt = reichweiten[i], &vorher = stand.reichweiten[i];
     if (jetzt.leer() && vorher.leer()) continue;
     bereiche.push_back(jetzt.leer() ? vorher : vorher.leer() ? jetzt : jetzt.umfassend(vorher));

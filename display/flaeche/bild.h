@@ -22,6 +22,8 @@ class Bild {
   // whole bitmap by default.
   void beschneiden(const Rechteck& r) { clip_ = r.schnitt(flaeche()); }
   void nicht_beschneiden() { clip_ = flaeche(); }
+  // Whether a write into r can change a pixel.
+  bool erreicht(const Rechteck& r) const { return !r.schnitt(clip_).leer(); }
 
   const QImage& qimage() const { return bild_; }
 

@@ -95,10 +95,11 @@ void Rasterflaeche::LineTo(int x, int y) {
   const int x0 = position_.x(), y0 = position_.y();
   position_ = {x, y};
   if (x0 == x && y0 == y) return;
-  const Bild::Schreiber stift(bild_, stiftfarbe);
   const int breite = std::max(stiftbreite, 1), von = stift_von(breite);
   const int links = std::min(x0, x), rechts = std::max(x0, x);
   const int oben = std::min(y0, y), unten = std::max(y0, y);
+  if (!bild_.erreicht({links + von, oben + von, rechts + von + breite, unten + von + breite})) return;
+  const Bild::Schreiber stift(bild_, stiftfarbe);
   if (x0 == x || y0 == y) {
     // Upright and level lines cover a rectangle; a 1-pixel one without its end pixel.
     if (breite > 1)
@@ -163,8 +164,10 @@ const Rasterflaeche::Maske& Rasterflaeche::textmaske(const QString& text) {
 // Writes the text in the font colour with a clear background: only the glyph
 // pixels change.
 void Rasterflaeche::TextOut(int x, int y, const QString& text) {
+  const Maske& m = textmaske(text);
+  if (!bild_.erreicht({m.rahmen.links + x, m.rahmen.oben + y, m.rahmen.rechts + x, m.rahmen.unten + y})) return;
   const Bild::Schreiber schrift(bild_, schriftfarbe);
-  for (const QPoint& p : textmaske(text).punkte) schrift.punkt(x + p.x(), y + p.y());
+  for (const QPoint& p : m.punkte) schrift.punkt(x + p.x(), y + p.y());
 }
 
 void Rasterflaeche::beschneiden(std::optional<Rechteck> r) {

@@ -20,6 +20,7 @@ class Rasterflaeche final : public Zeichenflaeche {
   void TextOut(int x, int y, const QString& text) override;
   void beschneiden(std::optional<Rechteck> r) override;
   Rechteck textrahmen(int x, int y, const QString& text) override;
+  bool deckend() const override { return true; }
 
   const Bild& bild() const { return bild_; }
 

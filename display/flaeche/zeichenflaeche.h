@@ -40,6 +40,10 @@ class Zeichenflaeche {
   // lets it reach the whole surface again. Inside r each operation paints
   // exactly the pixels it paints without the confinement.
   virtual void beschneiden(std::optional<Rechteck> r) = 0;
+  // Whether every operation sets the pixels it paints to one colour, whatever
+  // was painted before and however operations follow one another, so that an
+  // operation that did not change paints the same pixels as before.
+  virtual bool deckend() const { return false; }
   // The designed rectangle holding every pixel that TextOut(x, y, text) can paint.
   virtual Rechteck textrahmen(int x, int y, const QString& text) = 0;
 
