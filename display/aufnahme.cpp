@@ -87,27 +87,57 @@ Rechteck Aufnahme::reichweite(int t, Zeichenflaeche& fl) const {
   return r;
 }
 
+// A filled rectangle whose pen has the brush's colour paints every pixel of
+// its designed rectangle in that one colour. Two such rectangles of one
+// colour paint their common part alike: only the rim around it, out to where
+// either reaches, can differ.
+namespace {
+bool einfarbig(const Aufnahme::Schritt& s) {
+  return s.art == Aufnahme::Schritt::Art::rechteck && s.stil == Zeichenflaeche::Pinselstil::voll &&
+         s.stift == s.pinsel;
+}
+}  // namespace
+
+void Aufnahme::unterschied(std::size_t i, const Aufnahme& a, std::size_t j, Zeichenflaeche& fl,
+                           std::vector<Rechteck>& teile) const {
+  Rechteck aussen = schritt_reichweite(i, fl);
+  dazu(aussen, a.schritt_reichweite(j, fl));
+  const Schritt &s = schritte_[i], &o = a.schritte_[j];
+  const Rechteck innen = Rechteck::aus_ecken(s.x1, s.y1, s.x2, s.y2).schnitt(Rechteck::aus_ecken(o.x1, o.y1, o.x2, o.y2));
+  if (!einfarbig(s) || !einfarbig(o) || s.stift != o.stift || innen.leer()) {
+    if (!aussen.leer()) teile.push_back(aussen);
+    return;
+  }
+  for (const Rechteck& r : {Rechteck{aussen.links, aussen.oben, aussen.rechts, innen.oben},
+                            Rechteck{aussen.links, innen.unten, aussen.rechts, aussen.unten},
+                            Rechteck{aussen.links, innen.oben, innen.links, innen.unten},
+                            Rechteck{innen.rechts, innen.oben, aussen.rechts, innen.unten}})
+    if (!r.leer()) teile.push_back(r);
+}
+
 // Operations that follow one another mostly lie side by side (the segments
 // of a curve): each joins the rectangle of the one before while that adds
 // at most `verschnitt` pixels that neither holds.
 void Aufnahme::geaenderte_reichweiten(int t, const Aufnahme& a, Zeichenflaeche& fl, long long verschnitt,
                                       std::vector<Rechteck>& gebiete) const {
   Rechteck laufend;
+  std::vector<Rechteck> teile;
   for (std::size_t i = anfang(t), j = a.anfang(t); i < ende(t); ++i, ++j) {
     if (schritt_gleich(i, a, j)) continue;
-    Rechteck r = schritt_reichweite(i, fl);
-    dazu(r, a.schritt_reichweite(j, fl));
-    if (r.leer()) continue;
-    if (laufend.leer()) {
-      laufend = r;
-      continue;
-    }
-    const Rechteck u = laufend.umfassend(r);
-    if (u.flaeche() <= laufend.flaeche() + r.flaeche() - laufend.schnitt(r).flaeche() + verschnitt) {
-      laufend = u;
-    } else {
-      gebiete.push_back(laufend);
-      laufend = r;
+    teile.clear();
+    unterschied(i, a, j, fl, teile);
+    for (const Rechteck& r : teile) {
+      if (laufend.leer()) {
+        laufend = r;
+        continue;
+      }
+      const Rechteck u = laufend.umfassend(r);
+      if (u.flaeche() <= laufend.flaeche() + r.flaeche() - laufend.schnitt(r).flaeche() + verschnitt) {
+        laufend = u;
+      } else {
+        gebiete.push_back(laufend);
+        laufend = r;
+      }
     }
   }
   if (!laufend.leer()) gebiete.push_back(laufend);

@@ -54,6 +54,9 @@ class Aufnahme final : public Zeichenflaeche {
  private:
   bool schritt_gleich(std::size_t i, const Aufnahme& a, std::size_t j) const;
   Rechteck schritt_reichweite(std::size_t i, Zeichenflaeche& fl) const;
+  // Rectangles holding every pixel that step i paints differently from step j of a.
+  void unterschied(std::size_t i, const Aufnahme& a, std::size_t j, Zeichenflaeche& fl,
+                   std::vector<Rechteck>& teile) const;
   std::size_t anfang(int t) const { return teil_anfang_[static_cast<std::size_t>(t)]; }
   std::size_t ende(int t) const {
     return t + 1 < teile() ? teil_anfang_[static_cast<std::size_t>(t) + 1] : schritte_.size();
