@@ -53,8 +53,12 @@ bool Aufnahme::teil_gleich(int t, const Aufnahme& a) const {
 }
 
 bool Aufnahme::teile_getrennt() const {
-  for (int t = 0; t < teile(); ++t)
-    if (anfang(t) < ende(t) && schritte_[anfang(t)].art == Schritt::Art::linie) return false;
+  for (int t = 0; t < teile(); ++t) {
+    for (std::size_t i = anfang(t); i < ende(t); ++i) {
+      if (schritte_[i].art == Schritt::Art::bewegen) break;
+      if (schritte_[i].art == Schritt::Art::linie) return false;
+    }
+  }
   return true;
 }
 

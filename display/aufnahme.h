@@ -39,8 +39,9 @@ class Aufnahme final : public Zeichenflaeche {
   bool teil_gleich(int t, const Aufnahme& a) const;
   // Whether part t holds as many operations as part t of a.
   bool gleich_lang(int t, const Aufnahme& a) const;
-  // Whether each part begins with an operation that ends a polyline left
-  // open before it (a move, a rectangle or a text), not with a line.
+  // Whether each part moves before its first line: it then ends a polyline
+  // left open before it and never draws from where the part before it left
+  // the pen.
   bool teile_getrennt() const;
   // The designed rectangle holding every pixel part t paints on fl.
   Rechteck reichweite(int t, Zeichenflaeche& fl) const;

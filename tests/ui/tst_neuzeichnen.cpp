@@ -134,6 +134,12 @@ class TestNeuzeichnen : public QObject {
       QCoreApplication::processEvents();
       f.SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     });
+    QTest::newRow("black in full screen") << Aktion([](TForm1& f) {
+      f.vollbild_umschalten();
+      QTRY_VERIFY(f.isFullScreen() && f.size() == QSize(1280, 1024));
+      QCoreApplication::processEvents();
+      f.B_hintergrund->click();
+    });
     QTest::newRow("black and white again") << Aktion([](TForm1& f) {
       f.B_hintergrund->click();
       QCoreApplication::processEvents();

@@ -345,9 +345,12 @@ void TForm1::zeichnen() {
     kurzinfo_phi_ = z_.phi;
     B_phi->setToolTip(b_phi_kurzinfo(z_));
   }
+  // A picture painted whole (a new surface, another colour scheme) repaints
+  // all of the window: around the picture in full screen lies its colour.
+  const bool ganz = bereiche.size() == 1 && bereiche[0] == Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE};
   QRegion geaendert;
   for (const Rechteck& r : bereiche) geaendert += fensterrechteck(r);
-  repaint(geaendert & durch_bild_sichtbar(*this));
+  repaint(ganz ? durch_bild_sichtbar(*this) : geaendert & durch_bild_sichtbar(*this));
 }
 
 // Brings the picture on the surface up to date, painting only the parts that
