@@ -107,7 +107,8 @@ void Aufnahme::unterschied(std::size_t i, const Aufnahme& a, std::size_t j, Zeic
   Rechteck aussen = schritt_reichweite(i, fl);
   dazu(aussen, a.schritt_reichweite(j, fl));
   const Schritt &s = schritte_[i], &o = a.schritte_[j];
-  const Rechteck innen = Rechteck::aus_ecken(s.x1, s.y1, s.x2, s.y2).schnitt(Rechteck::aus_ecken(o.x1, o.y1, o.x2, o.y2));
+  const Rechteck innen =
+      Rechteck::aus_ecken(s.x1, s.y1, s.x2, s.y2).schnitt(Rechteck::aus_ecken(o.x1, o.y1, o.x2, o.y2));
   if (!einfarbig(s) || !einfarbig(o) || s.stift != o.stift || innen.leer()) {
     if (!aussen.leer()) teile.push_back(aussen);
     return;

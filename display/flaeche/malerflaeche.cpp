@@ -173,7 +173,8 @@ void Malerflaeche::beschneiden(std::optional<Rechteck> r) {
   pfad_malen();
   QPainter& p = maler();
   if (!r) return p.setClipping(false);
-  p.setClipRect(QRect(QPoint(kante(r->links), kante(r->oben)), QPoint(kante(r->rechts) - 1, kante(r->unten) - 1)));
+  p.setClipRect(
+      QRect(QPoint(kante(r->links), kante(r->oben)), QPoint(kante(r->rechts) - 1, kante(r->unten) - 1)));
 }
 
 // The font's bounding rectangle of the text in device pixels, widened by a

@@ -165,7 +165,8 @@ const Rasterflaeche::Maske& Rasterflaeche::textmaske(const QString& text) {
 // pixels change.
 void Rasterflaeche::TextOut(int x, int y, const QString& text) {
   const Maske& m = textmaske(text);
-  if (!bild_.erreicht({m.rahmen.links + x, m.rahmen.oben + y, m.rahmen.rechts + x, m.rahmen.unten + y})) return;
+  const Rechteck rahmen{m.rahmen.links + x, m.rahmen.oben + y, m.rahmen.rechts + x, m.rahmen.unten + y};
+  if (!bild_.erreicht(rahmen)) return;
   const Bild::Schreiber schrift(bild_, schriftfarbe);
   for (const QPoint& p : m.punkte) schrift.punkt(x + p.x(), y + p.y());
 }

@@ -347,7 +347,8 @@ void TForm1::zeichnen() {
   }
   // A picture painted whole (a new surface, another colour scheme) repaints
   // all of the window: around the picture in full screen lies its colour.
-  const bool ganz = bereiche.size() == 1 && bereiche[0] == Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE};
+  const Rechteck bild{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE};
+  const bool ganz = bereiche.size() == 1 && bereiche[0] == bild;
   QRegion geaendert;
   for (const Rechteck& r : bereiche) geaendert += fensterrechteck(r);
   repaint(ganz ? durch_bild_sichtbar(*this) : geaendert & durch_bild_sichtbar(*this));
