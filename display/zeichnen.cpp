@@ -4,11 +4,34 @@
 #include "display/teile.h"
 #include "signal/berechnen.h"
 
+namespace {
+
+// The spectra, which need none of the series, painted first.
+constexpr Teil SPEKTREN[] = {Teil::eingangsspektrum, Teil::pamspektrum, Teil::ausgangsspektrum};
+// The time column: the separators and the panels that show the series.
+constexpr Teil ZEITSPALTE_TEILE[] = {Teil::trennlinie_oben, Teil::eingang, Teil::trennlinie_mitte,
+                                     Teil::pam, Teil::ausgang};
+
+}  // namespace
+
+// The background and the spectra are painted while the helper threads compute
+// the cosine terms, the time column once the series are there. The spectra
+// and the time column never paint the same pixel (tests/display/teile_test),
+// so the picture is that of painting the parts in their order; the surface
+// is left at the point where the last spectrum ended, as then.
 void zeichnen(Zustand& z, Zeichenflaeche& fl) {
-  berechnen(z);
   fl.anfangen();
-  const Lagen l = lagen(z);
-  for (int t = 0; t < TEILE; ++t) teil_zeichnen(static_cast<Teil>(t), z, l, fl);
+  Lagen l;
+  QPoint ende_spektren;
+  berechnen(z, [&] {
+    l.spektrum = spektrumlagen(z);
+    teil_zeichnen(Teil::grund, z, l, fl);
+    for (Teil t : SPEKTREN) teil_zeichnen(t, z, l, fl);
+    ende_spektren = fl.position();
+  });
+  l.zeit = zeithoehen(z);
+  for (Teil t : ZEITSPALTE_TEILE) teil_zeichnen(t, z, l, fl);
+  fl.MoveTo(ende_spektren.x(), ende_spektren.y());
   abschluss_setzen(z, fl);
   fl.abschliessen();
 }
