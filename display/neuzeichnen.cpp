@@ -14,6 +14,10 @@ namespace {
 // another pass over the parts.
 constexpr long long VERSCHNITT = 4096;
 
+// Where the changed rectangles hold more than this share of the picture, one
+// pass over all parts costs less than a pass per rectangle.
+constexpr long long GANZ_AB = Zeichenflaeche::BREITE * Zeichenflaeche::HOEHE / 2;
+
 // Joins rectangles while that pays, so that few passes paint few pixels.
 void zusammenfassen(std::vector<Rechteck>& r) {
   for (bool weiter = true; weiter;) {
@@ -70,9 +74,12 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
     bereiche.push_back(jetzt.leer() ? vorher : vorher.leer() ? jetzt : jetzt.umfassend(vorher));
   }
   zusammenfassen(bereiche);
+  long long geaendert = 0;
+  for (const Rechteck& r : bereiche) geaendert += r.flaeche();
+  const bool ganz = alles || geaendert > GANZ_AB;
 
   fl.anfangen();
-  if (alles) {
+  if (ganz) {
     for (int t = 0; t < TEILE; ++t) neu.abspielen(t, fl);
   } else {
     for (const Rechteck& r : bereiche) {
@@ -88,6 +95,6 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
   std::swap(stand.aufnahme, stand.neu);
   stand.reichweiten = reichweiten;
   stand.flaeche = &fl;
-  if (alles) return {Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE}};
+  if (ganz) return {Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE}};
   return bereiche;
 }
