@@ -42,24 +42,42 @@ Reihen terme_anfordern(Zustand& z) {
   return r;
 }
 
-// Each entry starts at 0 and adds the terms in ascending j, as written.
-void summieren(Zustand& z, const Reihen& r) {
-  for (int i = 0; i <= 250; ++i) {
-    Real s = 0;
-    for (const std::vector<Real>* t : r.kont) s += (*t)[static_cast<std::size_t>(i)];
-    z.u_kont[i] = s;
+// Entry i of a series is ((0 + t_1[i]) + t_2[i]) + …, the terms in
+// ascending j as written. Four entries are summed side by side, each in that
+// order, so that their additions overlap. The series' entries
+// 0 … anzahl − 1 lie one after the other; the last is checked first.
+void summe(const std::vector<const std::vector<Real>*>& tabellen, int anzahl,
+           Tabelle<Real, 0, 300>& reihe) {
+  static_cast<void>(reihe[anzahl - 1]);
+  Real* const u = &reihe[0];
+  int i = 0;
+  for (; i + 4 <= anzahl; i += 4) {
+    Real s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (const std::vector<Real>* t : tabellen) {
+      if (!t) continue;
+      const Real* const w = t->data() + i;
+      s0 += w[0];
+      s1 += w[1];
+      s2 += w[2];
+      s3 += w[3];
+    }
+    u[i] = s0;
+    u[i + 1] = s1;
+    u[i + 2] = s2;
+    u[i + 3] = s3;
   }
-  for (int k = 0; k <= z.n_abtast; ++k) {
+  for (; i < anzahl; ++i) {
     Real s = 0;
-    for (const std::vector<Real>* t : r.abtast) s += (*t)[static_cast<std::size_t>(k)];
-    z.u_abtast[k] = s;
-  }
-  for (int i = 0; i <= 250; ++i) {
-    Real s = 0;
-    for (const std::vector<Real>* t : r.rekon)
+    for (const std::vector<Real>* t : tabellen)
       if (t) s += (*t)[static_cast<std::size_t>(i)];
-    z.u_rekon[i] = s;
+    u[i] = s;
   }
+}
+
+void summieren(Zustand& z, const Reihen& r) {
+  summe(r.kont, 251, z.u_kont);
+  summe(r.abtast, z.n_abtast + 1, z.u_abtast);
+  summe(r.rekon, 251, z.u_rekon);
 }
 
 // Step 5: the two-sided spectrum of the input.
