@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
@@ -120,6 +122,48 @@ TEST(Berechnen, OutputGoesThroughTheSamplesWhenOneLineOfEachPairPasses) {
         ASSERT_NEAR(d(z.u_rekon[25 * k]), d(z.u_abtast[k]), 1e-12)
             << "f_ein " << d(z.f_ein) << " f_sperr " << d(z.f_sperr) << " k " << k;
     }
+  }
+}
+
+// Every entry of the three series is ((0 + term_1) + term_2) + …, the terms
+// A · cos(2π · f · n · schritt + φ) in the written order: the input's lines
+// j = 1 … n on the grid and at the sampling instants; for the output the
+// positive lines j = 1 … n, then their images at f_s − f with the negated
+// phase, each only if it lies below the cutoff. Bit for bit, so that any
+// other order of the additions shows.
+TEST(Berechnen, SeriesSumTheirTermsInTheWrittenOrder) {
+  struct Linie { Real A, f, phi; };
+  auto reihe = [](const std::vector<Linie>& linien, int n, Real schritt) {
+    Real s = 0;
+    for (const Linie& l : linien) s += l.A * std::cos(6.283185307179586477L * l.f * n * schritt + l.phi);
+    return s;
+  };
+  auto bitgleich = [](Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; };
+  struct Fall { Signalart art; int fein, fsperr, tmax; } faelle[] = {
+      {Signalart::rechteck_band, 16, 80, 7},  // 8 … 80 kHz, 18 of 20 positive lines pass
+      {Signalart::dreieck_band, 11, 60, 4},   // 5.5 … 55 kHz, images at 45 … 56 kHz pass too
+      {Signalart::rechteck_band, 12, 80, 0},  // 6 … 60 kHz over 5 Ts, images at 40 … 76 kHz pass too
+  };
+  Zufallsgenerator gen(77);
+  for (const Fall& fall : faelle) {
+    Zustand z = mit(fall.art, fall.fein, fall.fsperr, fall.tmax);
+    zufalls_phasen(z, gen);
+    berechnen(z);
+    const Real f_ein = fall.fein * 5000, f_s = 100000, T_s = 1 / 100000.0L, dt = z.t_max / 250;
+    std::vector<Linie> ein, aus;
+    for (int j = 1; j <= 10; ++j)
+      ein.push_back({fall.art == Signalart::rechteck_band ? 1 : j * 0.1L, j * f_ein / 10, z.phi[j]});
+    for (const Linie& l : ein)
+      if (z.f_sperr > l.f) aus.push_back(l);
+    for (const Linie& l : ein)
+      if (z.f_sperr > f_s - l.f) aus.push_back({l.A, f_s - l.f, -l.phi});
+    ASSERT_GE(aus.size(), 13u);
+    for (int i = 0; i <= 250; ++i) {
+      ASSERT_TRUE(bitgleich(z.u_kont[i], reihe(ein, i, dt))) << "u_kont " << i;
+      ASSERT_TRUE(bitgleich(z.u_rekon[i], reihe(aus, i, dt))) << "u_rekon " << i;
+    }
+    for (int k = 0; k <= z.n_abtast; ++k)
+      ASSERT_TRUE(bitgleich(z.u_abtast[k], reihe(ein, k, T_s))) << "u_abtast " << k;
   }
 }
 
