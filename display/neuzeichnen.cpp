@@ -93,7 +93,7 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
   fl.abschliessen();
 
   std::swap(stand.aufnahme, stand.neu);
-  stand.reichweiten = reichweiten;
+  stand.reichweiten = std::move(reichweiten);
   stand.flaeche = &fl;
   if (ganz) return {Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE}};
   return bereiche;

@@ -359,7 +359,7 @@ void TForm1::zeichnen() {
 // that changed.
 std::vector<Rechteck> TForm1::bild_erneuern() {
   if (flaeche_passend()) stand_.vergessen();
-  return neu_zeichnen(z_, maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_, stand_);
+  return neu_zeichnen(z_, malflaeche(), stand_);
 }
 
 // The window's rectangle that holds the designed rectangle r: exact at
@@ -377,6 +377,8 @@ QRect TForm1::fensterrechteck(const Rechteck& r) const {
 const Zeichenflaeche& TForm1::flaeche() const {
   return maler_ ? static_cast<const Zeichenflaeche&>(*maler_) : raster_;
 }
+
+Zeichenflaeche& TForm1::malflaeche() { return maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_; }
 
 const QImage& TForm1::bild() const { return maler_ ? skalenbild_ : raster_.bild().qimage(); }
 
@@ -568,7 +570,7 @@ bool TForm1::event(QEvent* e) {
 void TForm1::paintEvent(QPaintEvent* e) {
   if (flaeche_passend()) {
     stand_.vergessen();
-    neu_zeichnen(z_, maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_, stand_);
+    neu_zeichnen(z_, malflaeche(), stand_);
   }
   QPainter p(this);
   const QRect bildrect = bildrechteck();

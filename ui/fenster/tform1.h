@@ -132,6 +132,7 @@ class TForm1 : public QWidget {
   void tasten_anlegen();
   void anordnen();
   bool flaeche_passend();
+  Zeichenflaeche& malflaeche();  // the surface the picture is painted on
   std::vector<Rechteck> bild_erneuern();
   QRect fensterrechteck(const Rechteck& r) const;
   QMargins rahmen() const;
