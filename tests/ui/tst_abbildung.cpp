@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -57,9 +58,12 @@ int ausfuehren(const QString& ordner, const QString& befehl, QByteArray* fehler 
   return p.exitCode();
 }
 
-// Runs an external tool; its standard output, or a null array on failure.
-QByteArray werkzeug(const QString& programm, const QStringList& argumente) {
+// Runs an external tool, in the environment given or the test's own; its
+// standard output, or a null array on failure.
+QByteArray werkzeug(const QString& programm, const QStringList& argumente,
+                    const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment()) {
   QProcess p;
+  p.setProcessEnvironment(umgebung);
   p.start(programm, argumente);
   if (!p.waitForStarted() || !p.waitForFinished(FRIST_MS) || p.exitStatus() != QProcess::NormalExit ||
       p.exitCode() != 0)
@@ -73,10 +77,12 @@ QByteArray lesen(const QString& datei) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The PDF rendered at 96 dpi, as the window shows it, without smoothing.
-QImage pdf_raster(const QString& pdf, const QString& ordner) {
+// The PDF rendered at 96 dpi, as the window shows it, without smoothing
+// unless asked for.
+QImage pdf_raster(const QString& pdf, const QString& ordner, bool geglaettet = false) {
   const QString stamm = ordner + QStringLiteral("/raster");
-  if (werkzeug(QStringLiteral("pdftoppm"), {"-r", "96", "-aa", "no", "-aaVector", "no", "-png",
+  const char* glatt = geglaettet ? "yes" : "no";
+  if (werkzeug(QStringLiteral("pdftoppm"), {"-r", "96", "-aa", glatt, "-aaVector", glatt, "-png",
                                              "-singlefile", pdf, stamm})
           .isNull())
     return {};
@@ -91,6 +97,28 @@ QImage svg_raster(const QString& svg, QSize groesse) {
   QPainter p(&bild);
   r.render(&p);
   return bild;
+}
+
+// The SVG rendered by rsvg-convert, at 96 dpi, as on a machine whose only
+// fonts are those in schriftordner: a fontconfig file of its own names that
+// folder alone. What the SVG leaves out shows in magenta.
+QImage rsvg_raster(const QString& svg, const QString& schriftordner) {
+  QTemporaryDir ordner;
+  const QString konfiguration = ordner.filePath(QStringLiteral("fonts.conf"));
+  {
+    QFile f(konfiguration);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                           "<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                .arg(schriftordner, ordner.filePath(QStringLiteral("cache")))
+                .toUtf8());
+  }
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("FONTCONFIG_FILE"), konfiguration);
+  umgebung.remove(QStringLiteral("FONTCONFIG_PATH"));
+  const QString png = ordner.filePath(QStringLiteral("rsvg.png"));
+  if (werkzeug(QStringLiteral("rsvg-convert"), {"-b", "#ff00ff", "-o", png, svg}, umgebung).isNull()) return {};
+  return QImage(png).convertToFormat(QImage::Format_RGB32);
 }
 
 // Whether a pixel of nearly the same colour (each channel within 64) lies in
@@ -121,6 +149,10 @@ struct Vergleich {
   // controls are the style's business: their smoothed texts and gradients
   // come out differently on another device.)
   double farbtreue = 0;
+  // Of a's pixels in the text colour (texts, axes, frames), in the whole
+  // picture, the share found in b: drops where texts come in other glyphs or
+  // at other places.
+  double schrifttreue = 0;
 };
 
 Vergleich vergleichen(const QImage& a, const QImage& b_ganz, QRgb schriftfarbe) {
@@ -129,6 +161,7 @@ Vergleich vergleichen(const QImage& a, const QImage& b_ganz, QRgb schriftfarbe) 
   const QImage b = b_ganz.copy(a.rect());
   QHash<QRgb, std::pair<qint64, qint64>> farben;  // colour: pixels, found
   qint64 fern[2][2] = {};                         // [control column][a in b, b in a]
+  qint64 schrift[2] = {};                         // pixels in the text colour, found
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y);
@@ -139,6 +172,10 @@ Vergleich vergleichen(const QImage& a, const QImage& b_ganz, QRgb schriftfarbe) 
         ++alle;
         treffer += da;
       }
+      if ((p & 0xffffffu) == (schriftfarbe & 0xffffffu)) {
+        ++schrift[0];
+        schrift[1] += da;
+      }
       fern[!diagramm][0] += !da;
       fern[!diagramm][1] += !gefunden(b.pixel(x, y), a, x, y);
     }
@@ -147,6 +184,7 @@ Vergleich vergleichen(const QImage& a, const QImage& b_ganz, QRgb schriftfarbe) 
   const double n_steuerung = double(a.width()) * a.height() - n_diagramme;
   e.fern_diagramme = double(std::max(fern[0][0], fern[0][1])) / n_diagramme;
   e.fern_steuerung = n_steuerung > 0 ? double(std::max(fern[1][0], fern[1][1])) / n_steuerung : 0;
+  e.schrifttreue = schrift[0] ? double(schrift[1]) / double(schrift[0]) : 1;
   e.farbtreue = 1;
   for (auto it = farben.cbegin(); it != farben.cend(); ++it)
     if (qRgb(qRed(it.key()), qGreen(it.key()), qBlue(it.key())) != (schriftfarbe | 0xff000000u) &&
@@ -367,10 +405,38 @@ class TstAbbildung : public QObject {
       const QString info = QString::fromUtf8(werkzeug(QStringLiteral("pdfinfo"), {vektor}));
       getragen = info.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(':'), 1).trimmed();
       raster = pdf_raster(vektor, ordner.path());
+      // Every font is embedded: pdffonts says "yes" in its column "emb".
+      const QStringList schriften = QString::fromUtf8(werkzeug(QStringLiteral("pdffonts"), {vektor}))
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      // A heading, a rule, then the fonts.
+      QVERIFY2(schriften.size() > 2, qPrintable(schriften.join(QLatin1Char('\n'))));
+      const qsizetype emb = schriften.first().indexOf(QLatin1String("emb"));
+      QVERIFY(emb > 0);
+      for (const QString& zeile : schriften.mid(2))
+        QVERIFY2(zeile.mid(emb, 3) == QLatin1String("yes"), qPrintable(zeile));
     } else {
-      text = QString::fromUtf8(lesen(vektor));
-      QVERIFY(text.contains(QLatin1String("<svg")));
-      getragen = text.section(QLatin1String("<desc>"), 1).section(QLatin1String("</desc>"), 0, 0);
+      const QByteArray daten = lesen(vektor);
+      QVERIFY(daten.contains("<svg"));
+      // The texts are those of the <text> elements, each of them invisible:
+      // the glyphs show as outlines.
+      QXmlStreamReader xml(daten);
+      QStringList sichtbar;
+      while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("desc")) {
+          getragen = xml.readElementText();
+        } else if (xml.name() == QLatin1String("text")) {
+          const QXmlStreamAttributes a = xml.attributes();
+          const bool unsichtbar = a.value(QLatin1String("fill")) == QLatin1String("none") ||
+                                  (a.hasAttribute(QLatin1String("fill-opacity")) &&
+                                   a.value(QLatin1String("fill-opacity")).toDouble() == 0);
+          const QString t = xml.readElementText();
+          if (!unsichtbar) sichtbar << t;
+          text += t + QLatin1Char('\n');
+        }
+      }
+      QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+      QVERIFY2(sichtbar.isEmpty(), qPrintable(sichtbar.join(QLatin1String(" | "))));
       raster = svg_raster(vektor, png.size());
     }
     QCOMPARE(getragen, befehl + endung);
@@ -387,6 +453,53 @@ class TstAbbildung : public QObject {
       QVERIFY2(text.contains(QRegularExpression(muster)), qPrintable(t));
     }
 
+  }
+
+  // An SVG looks alike wherever it is shown. Rendered by rsvg-convert on a
+  // machine with the DejaVu fonts only, it comes as close to the PNG as the
+  // PDF does, and rendered PDF and SVG nearly coincide, their texts included
+  // (a text left to the viewer's fonts moves and changes its glyphs); with
+  // other fonts (Liberation only) not one pixel differs.
+  void svg_ohne_die_schriften_des_programms_data() {
+    QTest::addColumn<QString>("optionen");
+    QTest::newRow("ganzes Fenster") << QStringLiteral("--signal rechteck --f-ein 40 --f-sperr 25.5 --phasen 0,30");
+    QTest::newRow("nur Diagramme, schwarz")
+        << QStringLiteral("--signal dreieck --f-ein 80 --t-max 10 --phasen 10,90 --schwarz --nur-diagramme");
+    QTest::newRow("ganzes Fenster, Skala 2") << QStringLiteral("--f-ein 35 --t-max 20 --skala 2");
+  }
+  void svg_ohne_die_schriften_des_programms() {
+    QFETCH(QString, optionen);
+    QTemporaryDir ordner;
+    QCOMPARE(ausfuehren(ordner.path(), QStringLiteral("mustrolan %1 --bild v.png && mustrolan %1 --bild v.pdf && "
+                                                      "mustrolan %1 --bild v.svg")
+                                           .arg(optionen)),
+             0);
+    const QImage png = QImage(ordner.filePath(QStringLiteral("v.png"))).convertToFormat(QImage::Format_RGB32);
+    // Both smoothed, as rsvg-convert always renders.
+    const QImage pdf = pdf_raster(ordner.filePath(QStringLiteral("v.pdf")), ordner.path(), true);
+    const QString svg = ordner.filePath(QStringLiteral("v.svg"));
+    const QImage dejavu = rsvg_raster(svg, QStringLiteral("/usr/share/fonts/truetype/dejavu"));
+    const QImage liberation = rsvg_raster(svg, QStringLiteral("/usr/share/fonts/truetype/liberation2"));
+    QVERIFY(!png.isNull() && !pdf.isNull() && !dejavu.isNull() && !liberation.isNull());
+    const QRgb schrift = optionen.contains(QLatin1String("--schwarz")) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    const Vergleich p = vergleichen(png, pdf, schrift);
+    const Vergleich s = vergleichen(png, dejavu, schrift);
+    const Vergleich u = vergleichen(pdf.copy(png.rect()), dejavu, schrift);
+    qInfo("gegen PNG: fern %.2f / %.2f %% (Diagramme), %.2f / %.2f %% (Bedienelemente), Farbtreue %.3f / %.3f, "
+          "Schrifttreue %.3f / %.3f (PDF / SVG); SVG gegen PDF: fern %.3f %%, %.2f %%",
+          100 * p.fern_diagramme, 100 * s.fern_diagramme, 100 * p.fern_steuerung, 100 * s.fern_steuerung,
+          p.farbtreue, s.farbtreue, p.schrifttreue, s.schrifttreue, 100 * u.fern_diagramme, 100 * u.fern_steuerung);
+    QVERIFY(nah(s));
+    // The margins allow for the two renderers' smoothing.
+    QVERIFY(s.fern_diagramme <= p.fern_diagramme + 0.005);
+    QVERIFY(s.fern_steuerung <= p.fern_steuerung + 0.02);
+    QVERIFY(s.farbtreue >= p.farbtreue - 0.005);
+    QVERIFY(s.schrifttreue >= p.schrifttreue - 0.02);
+    // The same shapes in the same places: a thousandth of the plots and a
+    // fiftieth of the control column (where the SVG cannot clip) apart.
+    QVERIFY(u.fern_diagramme <= 0.001);
+    QVERIFY(u.fern_steuerung <= 0.02);
+    QCOMPARE(dejavu, liberation);
   }
 
   // The measure of closeness tells a picture from one of other settings and

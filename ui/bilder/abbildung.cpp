@@ -19,6 +19,7 @@
 #include "display/schrift.h"
 #include "display/zeichnen.h"
 #include "ui/bilder/befehlszeile.h"
+#include "ui/bilder/umrissgeraet.h"
 #include "ui/fenster/einpassen.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
@@ -114,8 +115,10 @@ std::optional<QByteArray> svg(TForm1& fenster, const Abbildung& a, const QString
     svg.setViewBox(QRect(QPoint(0, 0), groesse));
     svg.setTitle(PROGRAMM);
     svg.setDescription(befehl);
+    // Texts as outlines: a viewer without the program's face shows them alike.
+    Umrissgeraet umrisse(svg);
     QPainter p;
-    if (!p.begin(&svg)) {
+    if (!p.begin(&umrisse)) {
       grund = QStringLiteral("die SVG-Grafik lässt sich nicht anlegen");
       return std::nullopt;
     }
