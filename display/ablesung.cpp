@@ -7,6 +7,7 @@
 #include "display/skalierung.h"
 #include "display/spektrumpanels.h"
 #include "display/flaeche/zeichenflaeche.h"
+#include "signal/spektrallinien.h"
 
 namespace {
 
@@ -47,39 +48,34 @@ Linienlage linienlage(int x, int hoehe, int breite, int y_unten) {
   return {x + von, x + von + breite - 1, y_unten - hoehe + von, y_unten + von + breite - 1};
 }
 
-enum class Panel { eingang, pam, ausgang };
+// Each spectrum panel shows one of the three spectra.
+using Panel = Spektrum;
 
-// What line j of a table stands for: component i's baseband line at ±f_i, or
-// its image next to +f_s or −f_s.
-std::string herkunft(const Zustand& z, Panel p, int j, const Linie& l) {
-  const int n = z.n_komp;
-  if (n < 1) return {};  // no components before the first computation
-  const int i = (j - 1) % n + 1;
+// The readout's account of line j: its origin, with the value of f_i or the
+// sum that places the image.
+std::string herkunft_ablesen(const Zustand& z, Panel p, int j, const Linie& l) {
+  if (z.n_komp < 1) return {};  // no components before the first computation
+  const Herkunft h = herkunft(z, p, j);
+  const int i = h.komponente;
   const std::string fi = "f_" + nummer(i);
-  const std::string wert_fi = khz(z.f_komp[i]);
-  // spektrum_ein: one cosine −f, +f; a band +f_1 … +f_10, −f_1 … −f_10.
-  // spektrum_pam: blocks of n lines: +baseband, image at f_s − f, −baseband,
-  // image at f − f_s.
-  const int block = p == Panel::eingang ? (l.f < 0 ? 2 : 0) : (j - 1) / n;
   const std::string fs = zahl(z.f_s / 1000, 3), fk = zahl(z.f_komp[i] / 1000, 3);
-  switch (block) {
-    case 0:
-      return "Basisbandlinie der Komponente " + nummer(i) + " (" + fi + " = " + wert_fi + ")";
-    case 2:
-      return "Basisbandlinie der Komponente " + nummer(i) + " bei " + MINUS + fi + " (" + fi + " = " +
-             wert_fi + ")";
-    case 1:
-      return "Spiegellinie der Komponente " + nummer(i) + " neben +f_s: f_s " + MINUS + " " + fi + " = " +
-             fs + " " + MINUS + " " + fk + " = " + khz(l.f);
-    default:
-      return "Spiegellinie der Komponente " + nummer(i) + " neben " + MINUS + "f_s: " + fi + " " + MINUS +
-             " f_s = " + fk + " " + MINUS + " " + fs + " = " + khz(l.f);
+  switch (h.art) {
+    case Linienart::basisband:
+    case Linienart::basisband_negativ:
+      return herkunft_text(h) + " (" + fi + " = " + khz(z.f_komp[i]) + ")";
+    case Linienart::spiegel_plus_fs:
+      return herkunft_text(h) + ": f_s " + MINUS + " " + fi + " = " + fs + " " + MINUS + " " + fk + " = " +
+             khz(l.f);
+    case Linienart::spiegel_minus_fs:
+      break;
   }
+  return herkunft_text(h) + ": " + fi + " " + MINUS + " f_s = " + fk + " " + MINUS + " " + fs + " = " +
+         khz(l.f);
 }
 
 std::string linientext(const Zustand& z, Panel p, int j, const Linie& l) {
   std::string s = "f = " + khz(l.f) + " = " + zahl(l.f / z.f_s, 3, 2) + " f_s, Amplitude " + zahl(l.A, 3) +
-                  "\n" + herkunft(z, p, j, l);
+                  "\n" + herkunft_ablesen(z, p, j, l);
   if (p == Panel::ausgang) {
     const std::string grenze = "f_sperr = " + khz(z.f_sperr);
     const std::string betrag = "|f| = " + khz(std::fabs(l.f));

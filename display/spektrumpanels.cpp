@@ -1,7 +1,5 @@
 #include "display/spektrumpanels.h"
 
-#include <cmath>
-
 #include "display/achse.h"
 #include "display/flaeche/zeichenflaeche.h"
 
@@ -44,8 +42,6 @@ void spektrallinie(Zeichenflaeche& fl, const Spektrumzeile& zeile, Stift stift, 
 }  // namespace
 
 bool im_bereich(const Zustand& z, Real f) { return z.f_min <= f && f <= z.f_max; }
-
-bool durchgelassen(const Zustand& z, Real f) { return std::fabs(f) < z.f_sperr; }
 
 // One cosine: n_linien entries, of which only the first two are filled.
 int eingangsspektrum_eintraege(const Zustand& z) { return z.eine_frequenz ? z.n_linien : 20; }

@@ -3,6 +3,7 @@
 
 #include "display/flaeche/rechteck.h"
 #include "display/skalierung.h"
+#include "signal/spektrallinien.h"
 #include "signal/zustand.h"
 
 class Zeichenflaeche;
@@ -41,9 +42,7 @@ Spektrumlagen spektrumlagen(const Zustand& z);
 
 // Only lines on the axis, f_min ≤ f ≤ f_max, are drawn.
 bool im_bereich(const Zustand& z, Real f);
-// The ideal low-pass passes a line strictly below the cutoff, as in the
-// reconstruction: a line on the cutoff is stopped.
-bool durchgelassen(const Zustand& z, Real f);
+// Which lines the ideal low-pass passes: durchgelassen, in spektrallinien.h.
 
 // The entries each panel visits: 1 … this many of its table.
 int eingangsspektrum_eintraege(const Zustand& z);  // of spektrum_ein

@@ -5,14 +5,9 @@
 
 #include "signal/arbeiter.h"
 #include "signal/komponenten.h"
+#include "signal/spektrallinien.h"
 
 namespace {
-
-// The phase positive PAM line j carries in the reconstruction, where the
-// ideal low-pass passes the positive lines strictly below the cutoff. An image
-// at f_s - f carries the negated phase of its baseband line, so the output
-// goes through the samples whenever one line of each pair passes.
-Real rekon_phase(const Zustand& z, int j) { return j <= z.n_komp ? z.phi[j] : -z.phi[j - z.n_komp]; }
 
 // The tables of cosine terms each series sums, in the order they are summed.
 // A reconstruction line that does not pass has none.
@@ -23,7 +18,10 @@ struct Reihen {
 // Asks the speicher for every term the three series need: the input's terms
 // on the grid (step 3) and at the sampling instants (step 4), and the passing
 // lines of the reconstruction (step 8), whose baseband terms are the very
-// input terms on the grid.
+// input terms on the grid. The reconstruction sums the positive PAM lines
+// 1 … 2 n_komp that the ideal low-pass passes, each with its line's phase: an
+// image at f_s − f carries the negated phase of its baseband line, so the
+// output goes through the samples whenever one line of each pair passes.
 Reihen terme_anfordern(Zustand& z) {
   Reihen r;
   const int n = z.n_komp;
@@ -33,11 +31,12 @@ Reihen terme_anfordern(Zustand& z) {
     r.abtast.push_back(&z.terme.anfordern(z.A_komp[j], z.f_komp[j], z.phi[j], z.T_s, z.n_abtast + 1));
   for (int j = 1; j <= 2 * n; ++j) {
     const Linie& l = z.spektrum_pam[j];
-    if (!(z.f_sperr > l.f)) {
+    if (!durchgelassen(z, l.f)) {
       r.rekon.push_back(nullptr);
       continue;
     }
-    r.rekon.push_back(&z.terme.anfordern(l.A, l.f, rekon_phase(z, j), z.dt, 251));
+    const Real phase = linienphase(z, herkunft(z, Spektrum::pam, j));
+    r.rekon.push_back(&z.terme.anfordern(l.A, l.f, phase, z.dt, 251));
   }
   return r;
 }

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "signal/zustand.h"
+
+// The signals made audible, slowed down KLANG_ZEITLUPE times: f_s = 100 kHz
+// becomes 1 kHz, 5 … 80 kHz become 50 … 800 Hz.
+inline constexpr int KLANG_ABTASTRATE = 44100;  // samples per second, mono
+inline constexpr int KLANG_ZEITLUPE = 100;
+inline constexpr int KLANG_TEIL = 66150;   // 1.5 s: the input, then the output
+inline constexpr int KLANG_PAUSE = 11025;  // 0.25 s of silence between them
+inline constexpr int KLANG_BLENDE = 441;   // 10 ms: each part fades in and out
+inline constexpr int KLANG_PROBEN = 2 * KLANG_TEIL + KLANG_PAUSE;
+inline constexpr int KLANG_VOLL = 29490;   // the loudest sample, 0.9 of full scale
+
+// The input for 1.5 s, 0.25 s of silence, then the reconstructed output for
+// 1.5 s, as 16-bit samples at KLANG_ABTASTRATE. Each part is the sum of the
+// positive lines of its spectrum as the plots show them (the input's lines;
+// the output's lines that the ideal low-pass passes), with their amplitudes
+// and phases. Both parts share one gain, which puts the loudest sample of the
+// two at KLANG_VOLL, so their loudness compares and nothing clips. Reads the
+// state as berechnen left it.
+std::vector<std::int16_t> klang(const Zustand& z);

@@ -1,0 +1,46 @@
+#include "signal/spektrallinien.h"
+
+Herkunft herkunft(const Zustand& z, Spektrum s, int j) {
+  const int n = z.n_komp;
+  const int i = (j - 1) % n + 1;
+  if (s == Spektrum::eingang)
+    // One cosine: −f, +f. A band: +f_1 … +f_10, then −f_1 … −f_10.
+    return {i, z.spektrum_ein[j].f < 0 ? Linienart::basisband_negativ : Linienart::basisband};
+  // Blocks of n lines: +baseband, images at f_s − f, −baseband, images at f − f_s.
+  constexpr Linienart BLOECKE[4] = {Linienart::basisband, Linienart::spiegel_plus_fs,
+                                    Linienart::basisband_negativ, Linienart::spiegel_minus_fs};
+  return {i, BLOECKE[(j - 1) / n]};
+}
+
+std::string herkunft_text(const Herkunft& h) {
+  const std::string i = std::to_string(h.komponente);
+  switch (h.art) {
+    case Linienart::basisband:
+      return "Basisbandlinie der Komponente " + i;
+    case Linienart::basisband_negativ:
+      return "Basisbandlinie der Komponente " + i + " bei \u2212f_" + i;
+    case Linienart::spiegel_plus_fs:
+      return "Spiegellinie der Komponente " + i + " neben +f_s";
+    case Linienart::spiegel_minus_fs:
+      break;
+  }
+  return "Spiegellinie der Komponente " + i + " neben \u2212f_s";
+}
+
+Real linienphase(const Zustand& z, const Herkunft& h) {
+  const Real phi = z.phi[h.komponente];
+  return h.art == Linienart::basisband || h.art == Linienart::spiegel_minus_fs ? phi : -phi;
+}
+
+std::vector<Spektrallinie> spektrallinien(const Zustand& z, Spektrum s) {
+  const bool eingang = s == Spektrum::eingang;
+  const int anzahl = eingang ? 2 * z.n_komp : z.n_linien;
+  std::vector<Spektrallinie> linien;
+  linien.reserve(static_cast<std::size_t>(anzahl));
+  for (int j = 1; j <= anzahl; ++j) {
+    const Linie& l = eingang ? z.spektrum_ein[j] : z.spektrum_pam[j];
+    const Herkunft h = herkunft(z, s, j);
+    linien.push_back({l.f, l.A, linienphase(z, h), h, durchgelassen(z, l.f)});
+  }
+  return linien;
+}

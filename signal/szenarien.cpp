@@ -1,0 +1,102 @@
+#include "signal/szenarien.h"
+
+#include <array>
+
+#include "signal/komponenten.h"
+
+namespace {
+
+constexpr Signalart EINE = Signalart::eine_frequenz, RECHTECK = Signalart::rechteck_band,
+                    DREIECK = Signalart::dreieck_band;
+
+// Phase 0 everywhere, so the same scenario always gives the same picture.
+const std::vector<int> NULLPHASE{0};
+const std::vector<int> NULLPHASEN(10, 0);
+
+// CB_tmax indices.
+constexpr int TS_20 = 2, TS_40 = 3, TS_60 = 4;
+
+const std::array<Szenario, 9> SZENARIEN{{
+    {"kein-aliasing", "Kein Aliasing",
+     "Eine Frequenz weit unter f_s/2: der Tiefpass lässt nur die Basisbandlinien durch, und das "
+     "Ausgangssignal gleicht dem Eingangssignal.",
+     EINE, 2, 50, TS_40, NULLPHASE},
+    {"knapp-unter", "Knapp unter f_s/2",
+     "Bei 45 kHz, knapp unter f_s/2, bilden die Abtastwerte eine Schwebung, und doch gewinnt der ideale "
+     "Tiefpass das Signal genau zurück.",
+     EINE, 9, 50, TS_40, NULLPHASE},
+    {"fs-halbe", "Genau f_s/2",
+     "Bei genau f_s/2 = 50 kHz fällt die Spiegellinie auf die Signallinie, der Tiefpass lässt beide "
+     "durch, und das Ausgangssignal hat die doppelte Amplitude.",
+     EINE, 10, 50, TS_20, NULLPHASE},
+    {"aliasing", "Aliasing bei 60 kHz",
+     "Bei 60 kHz liegt die Spiegellinie bei f_s \u2212 f_ein = 40 kHz im Durchlassbereich, die "
+     "Signallinie nicht, und heraus kommt ein Signal mit 40 kHz.",
+     EINE, 12, 50, TS_40, NULLPHASE},
+    {"band", "Band ohne Überlappung",
+     "Ein Band bis 40 kHz: alle Spiegellinien liegen oberhalb von f_sperr, und der Tiefpass gibt das "
+     "Band unverfälscht wieder.",
+     RECHTECK, 8, 50, TS_60, NULLPHASEN},
+    {"band-aliasing", "Band über f_s/2",
+     "Ein Band bis 70 kHz reicht über f_s/2 hinaus: die oberen Komponenten sperrt der Tiefpass, ihre "
+     "Spiegellinien fallen ins Basisband und verfälschen das Ausgangssignal.",
+     RECHTECK, 14, 50, TS_40, NULLPHASEN},
+    {"grenze-tief", "Grenzfrequenz zu tief",
+     "Die Grenzfrequenz liegt mitten im Band: der Tiefpass sperrt die oberen Basisbandlinien, und dem "
+     "Ausgangssignal fehlen diese Anteile.",
+     RECHTECK, 8, 20, TS_60, NULLPHASEN},
+    {"grenze-hoch", "Grenzfrequenz zu hoch",
+     "Die Grenzfrequenz liegt über f_s \u2212 f_ein: neben der Signallinie bei 20 kHz passiert auch die "
+     "Spiegellinie bei 80 kHz den Tiefpass, und dem Ausgangssignal ist eine fremde Frequenz beigemischt.",
+     EINE, 4, 80, TS_20, NULLPHASE},
+    {"dreieckband", "Dreieckband",
+     "Im Dreieckband wachsen die Amplituden mit der Frequenz, neben f_s erscheint das Dreieck gespiegelt, "
+     "und der Tiefpass gibt nur das Band selbst wieder.",
+     DREIECK, 8, 50, TS_60, NULLPHASEN},
+}};
+
+const char* signalwert(Signalart a) {
+  switch (a) {
+    case Signalart::rechteck_band:
+      return "rechteck";
+    case Signalart::dreieck_band:
+      return "dreieck";
+    case Signalart::eine_frequenz:
+      break;
+  }
+  return "eine";
+}
+
+}  // namespace
+
+std::span<const Szenario> szenarien() { return SZENARIEN; }
+
+const Szenario* szenario_finden(std::string_view name) {
+  for (const Szenario& s : SZENARIEN)
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+std::string szenario_optionen(const Szenario& s) {
+  std::string o = std::string("--signal ") + signalwert(s.signal) +
+                  " --f-ein " + std::to_string(s.fein_position * 5) +
+                  " --f-sperr " + std::to_string(s.fsperr_position) + ".5" +
+                  " --t-max " + std::to_string(TMAX_FAKTOREN.at(static_cast<std::size_t>(s.tmax_index)));
+  if (!s.phasen_grad.empty()) {
+    o += " --phasen ";
+    for (std::size_t j = 0; j < s.phasen_grad.size(); ++j) {
+      if (j) o += ',';
+      o += std::to_string(s.phasen_grad[j]);
+    }
+  }
+  return o;
+}
+
+void szenario_anwenden(Zustand& z, const Szenario& s) {
+  signalart_setzen(z, s.signal);
+  f_ein_setzen(z, s.fein_position);
+  f_sperr_setzen(z, s.fsperr_position);
+  t_max_setzen(z, s.tmax_index);
+  for (std::size_t j = 0; j < s.phasen_grad.size(); ++j)
+    z.phi[static_cast<int>(j) + 1] = phase_aus_grad(s.phasen_grad[j]);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "signal/einstellungen.h"
+#include "signal/zustand.h"
+
+// Teaching scenarios: fixed settings for a lecture, each with a name for the
+// command line, a German title and one German sentence on what it shows.
+struct Szenario {
+  const char* name;   // lower-case ASCII, for --szenario
+  const char* titel;  // for menus, in UTF-8
+  const char* satz;   // what the setting shows, one sentence in UTF-8
+  Signalart signal;
+  int fein_position;    // SB_fein, FEIN_POS_MIN … FEIN_POS_MAX: f_ein = position × 5 kHz
+  int fsperr_position;  // SB_fsperr, FSPERR_POS_MIN … FSPERR_POS_MAX: f_sperr = (position + 0.5) kHz
+  int tmax_index;       // CB_tmax, into TMAX_FAKTOREN
+  std::vector<int> phasen_grad;  // phi[1 …] in whole degrees 0 … 179; the others stay
+};
+
+// All scenarios in the order of the keys Alt+1 … Alt+9.
+std::span<const Szenario> szenarien();
+
+// The scenario of that name, or nullptr.
+const Szenario* szenario_finden(std::string_view name);
+
+// Its setting as command-line options, in the syntax the command line takes:
+// "--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0".
+std::string szenario_optionen(const Szenario& s);
+
+// Sets the state as the controls and those options would; berechnen follows.
+void szenario_anwenden(Zustand& z, const Szenario& s);

@@ -1,0 +1,30 @@
+#include "signal/wertetabelle.h"
+
+#include <algorithm>
+
+Wertetabelle wertetabelle(const Zustand& z) {
+  Wertetabelle t;
+  for (const Spektrum s : {Spektrum::eingang, Spektrum::pam, Spektrum::ausgang}) {
+    std::vector<Spektrallinie> linien = spektrallinien(z, s);
+    // Lines at the same frequency keep their table's order: baseband before image.
+    std::stable_sort(linien.begin(), linien.end(),
+                     [](const Spektrallinie& a, const Spektrallinie& b) { return a.f < b.f; });
+    for (const Spektrallinie& l : linien)
+      t.linien.push_back({s, l.f / 1000, l.f / z.f_s, l.A, l.phase * 180 / PI, l.herkunft,
+                          s == Spektrum::ausgang ? std::optional(l.durchgelassen) : std::nullopt});
+  }
+  for (int k = 0; k <= z.n_abtast; ++k) t.abtastwerte.push_back({k, k * z.T_s * 1000000, z.u_abtast[k]});
+  return t;
+}
+
+const char* spektrum_name(Spektrum s) {
+  switch (s) {
+    case Spektrum::eingang:
+      return "Eingangsspektrum";
+    case Spektrum::pam:
+      return "PAM-Spektrum";
+    case Spektrum::ausgang:
+      break;
+  }
+  return "Ausgangsspektrum";
+}
