@@ -329,6 +329,7 @@ class TstAusgabe : public QObject {
       }
       gut = ausgabe_schreiben(ordner.filePath(ziel), NEU, gemeldet);
     }
+    ::chmod(pfad8(ordner.filePath(QStringLiteral("geschuetzt"))).constData(), 0755);  // for the clean-up
     QVERIFY(!gut);
     QCOMPARE(gemeldet, grund);
     QCOMPARE(lesen(ordner.filePath(QStringLiteral("geschuetzt/alt.png"))), QByteArray("ALT"));

@@ -593,8 +593,9 @@ class TstKommandozeile : public QObject {
     QCOMPARE(p.exitCode(), SIGPIPE);
   }
 
-  // Character devices made like /dev/null in the folder are written in place
-  // and stay devices; a device takes both outputs.
+  // Character devices are written in place and stay devices (a copy of
+  // /dev/null made in the folder as root, else /dev/null itself, which an
+  // ordinary user could not write before); a device takes both outputs.
   void geraet_bleibt_stehen_data() {
     QTest::addColumn<QStringList>("argumente");
     QTest::newRow("daten") << QStringList{"--daten", "null"};
@@ -604,15 +605,21 @@ class TstKommandozeile : public QObject {
   void geraet_bleibt_stehen() {
     QFETCH(QStringList, argumente);
     const Arbeitsordner ordner;
-    const QString null = geraet(ordner, "null", 1, 3);
-    if (null.isEmpty()) QSKIP("mknod braucht root");
+    QString null = geraet(ordner, "null", 1, 3);
+    if (null.isEmpty()) {
+      if (::geteuid() == 0) QFAIL("mknod als root misslungen");  // never /dev/null itself as root
+      null = QStringLiteral("/dev/null");
+      argumente.replaceInStrings(QStringLiteral("null"), null);
+    }
     const struct stat vorher = status(null);
     const Lauf l = starten(ordner.dir.path(), argumente);
     QVERIFY2(l.status == 0, l.fehler.constData());
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     QCOMPARE(status(null).st_mode, vorher.st_mode);
     QCOMPARE(status(null).st_rdev, vorher.st_rdev);
-    QCOMPARE(namen(ordner.dir.path()), (QStringList{"alt.json", "alt.png", "null", "ordner", "ordner.png"}));
+    QStringList erwartet{"alt.json", "alt.png", "ordner", "ordner.png"};
+    if (null.startsWith(ordner.dir.path())) erwartet.insert(2, QStringLiteral("null"));
+    QCOMPARE(namen(ordner.dir.path()), erwartet);
   }
 
   // A full device (a copy of /dev/full as root, else /dev/full itself) says
