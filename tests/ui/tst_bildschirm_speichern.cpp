@@ -15,7 +15,6 @@
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <dirent.h>
 #include <filesystem>
 #include <map>

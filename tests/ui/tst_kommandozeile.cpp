@@ -491,7 +491,8 @@ class TstKommandozeile : public QObject {
     p.setProcessEnvironment(offscreen());
     p.start(QStringLiteral(MUSTROLAN_BIN), argumente);
     QVERIFY(p.waitForStarted());
-    p.waitForFinished(300);  // the reader comes late
+    // The reader comes late; until then the program waits for it.
+    QVERIFY2(!p.waitForFinished(300), p.readAllStandardError().constData());
     const int fd = ::open(pfad8(ordner.pfad(fifo)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     QVERIFY(fd >= 0);
     QByteArray daten;
