@@ -723,7 +723,7 @@ class TstKommandozeile : public QObject {
     QCOMPARE(l.status, 0);
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     for (const char* option : {"--signal", "--f-ein", "--f-sperr", "--t-max", "--phasen", "--schwarz",
-                               "--daten", "--bild", "--skala", "--nur-diagramme"})
+                               "--daten", "--bild", "--format", "--skala", "--nur-diagramme"})
       QVERIFY2(l.aus.contains(option), option);
     QCOMPARE(inhalt(ordner.dir.path()), vorher);
   }
