@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <cstdio>
+#include <deque>
 #include <vector>
 
 #include "signal/berechnen.h"
@@ -15,6 +15,7 @@
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
 #include "ui/bilder/abbildung.h"
+#include "ui/bilder/ausgabe.h"
 #include "ui/fenster/tform1.h"
 
 namespace {
@@ -95,17 +96,14 @@ std::optional<QString> skala_lesen(const QString& w, Real& skala) {
   return std::nullopt;
 }
 
-std::optional<QString> ziel_pruefen(const char* option, const QString& datei, bool bild) {
+std::optional<QString> ziel_pruefen(const char* option, const QString& datei) {
   if (datei.isEmpty()) return QStringLiteral("%1: der Dateiname fehlt").arg(QLatin1String(option));
-  if (datei == QLatin1String("-") && !bild) return std::nullopt;
+  if (datei == QLatin1String("-")) return std::nullopt;
   // The parser takes the next argument as the value even when it is an option.
   if (datei.startsWith(QLatin1Char('-')))
     return QStringLiteral("%1: der Dateiname fehlt; »%2« wird nicht als Dateiname genommen "
                           "(eine Datei, deren Name mit - beginnt, als ./%2 angeben)")
         .arg(QLatin1String(option), datei);
-  if (bild && !bildformat(datei))
-    return QStringLiteral("--bild: »%1« hat keine erlaubte Endung; erlaubt sind .png, .bmp, .pdf und .svg")
-        .arg(datei);
   const QFileInfo info(datei);
   if (info.isDir())
     return QStringLiteral("%1: »%2« ist ein Ordner, keine Datei").arg(QLatin1String(option), datei);
@@ -132,12 +130,51 @@ QString eine_zeile(const QString& text) {
   return s;
 }
 
+// The picture's format: --format where given, else the extension. Without
+// either, or with a --format the extension contradicts, an error line.
+std::optional<QString> format_bestimmen(const QString& datei, const std::optional<QString>& angabe,
+                                        Bildformat& format) {
+  const std::optional<Bildformat> endung = bildformat(datei);  // none for "-"
+  if (!angabe) {
+    if (!endung)
+      return QStringLiteral("--bild: »%1« hat keine erlaubte Endung; erlaubt sind .png, .bmp, .pdf und .svg, "
+                            "oder das Format mit --format png|bmp|pdf|svg angeben")
+          .arg(datei);
+    format = *endung;
+    return std::nullopt;
+  }
+  const std::optional<Bildformat> f = bildformat_aus_name(*angabe);
+  if (!f) return QStringLiteral("--format: »%1« ist nicht erlaubt; erlaubt sind png, bmp, pdf, svg").arg(*angabe);
+  if (endung.value_or(*f) != *f)
+    return QStringLiteral("--format: »%1« widerspricht der Endung von »%2«; eine der beiden weglassen")
+        .arg(*angabe, datei);
+  format = *f;
+  return std::nullopt;
+}
+
+// An unknown option as the user typed it: "-x", "--foo" (without "=value"),
+// or the group "-xv" it came in; the parser reports only the bare name.
+QString wie_eingegeben(const QString& name, const QStringList& argumente) {
+  for (int i = 1; i < argumente.size(); ++i) {
+    const QString& a = argumente[i];
+    if (a == QLatin1String("--")) break;
+    if (a.startsWith(QLatin1String("--"))) {
+      const qsizetype gleich = a.indexOf(QLatin1Char('='));
+      if (a.mid(2, gleich < 0 ? -1 : gleich - 2) == name) return gleich < 0 ? a : a.left(gleich);
+    } else if (a.startsWith(QLatin1Char('-')) && name.size() == 1 && a.indexOf(name, 1) > 0) {
+      return a;
+    }
+  }
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 // The parser's own messages are English; says in German which option lacks
 // its value or has one it does not take.
 QString parserfehler(const QCommandLineParser& p, const QStringList& argumente,
                      const QStringList& mit_wert) {
   if (!p.unknownOptionNames().isEmpty())
-    return QStringLiteral("unbekannte Option »%1«; siehe --help").arg(p.unknownOptionNames().first());
+    return QStringLiteral("unbekannte Option »%1«; siehe --help")
+        .arg(wie_eingegeben(p.unknownOptionNames().first(), argumente));
   for (int i = 1; i < argumente.size(); ++i) {
     const QString& a = argumente[i];
     if (a == QLatin1String("--")) break;
@@ -152,21 +189,14 @@ QString parserfehler(const QCommandLineParser& p, const QStringList& argumente,
   return QStringLiteral("die Befehlszeile ist fehlerhaft (%1); siehe --help").arg(p.errorText());
 }
 
-// A file written in full beside its target and put in its place only when
-// everything else has worked, so a failure leaves any older file as it was.
+// One of the call's outputs: what goes where.
 struct Ziel {
+  Ziel(const char* o, const QString& d, const QByteArray& i) : option(o), datei(d), inhalt(i), ausgabe(d) {}
   const char* option;
-  QString datei;
-  QSaveFile* schreiber;
+  const QString& datei;
+  const QByteArray& inhalt;
+  Ausgabe ausgabe;
 };
-
-bool vorbereiten(Ziel& ziel, const QByteArray& inhalt, QString& fehler) {
-  QSaveFile& f = *ziel.schreiber;
-  if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size()) return true;
-  fehler = QStringLiteral("%1: »%2« kann nicht geschrieben werden (%3)")
-               .arg(QLatin1String(ziel.option), ziel.datei, f.errorString());
-  return false;
-}
 
 }  // namespace
 
@@ -233,13 +263,18 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   const QCommandLineOption skala(QStringLiteral("skala"),
                                  QStringLiteral("Faktor für --bild, 0.5 bis 4 (1 = 1016 × 706 Pixel)."),
                                  QStringLiteral("F"));
+  const QCommandLineOption format(QStringLiteral("format"),
+                                  QStringLiteral("Bildformat für --bild, wenn DATEI keine Endung .png, .bmp, .pdf "
+                                                 "oder .svg hat (etwa /dev/stdout): png, bmp, pdf oder svg."),
+                                  QStringLiteral("FORMAT"));
   const QCommandLineOption nur_diagramme(QStringLiteral("nur-diagramme"),
                                          QStringLiteral("Das Bild zeigt nur die Diagramme, ohne die Bedienelemente."));
-  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild, skala, nur_diagramme});
+  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild, format, skala,
+                nur_diagramme});
 
   const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
                              QStringLiteral("t-max"), QStringLiteral("phasen"), QStringLiteral("daten"),
-                             QStringLiteral("bild"), QStringLiteral("skala")};
+                             QStringLiteral("bild"), QStringLiteral("format"), QStringLiteral("skala")};
   if (!p.parse(argumente)) {
     fehler = parserfehler(p, argumente, mit_wert);
     return std::nullopt;
@@ -289,11 +324,16 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   }
   if (p.isSet(daten)) {
     a.daten = p.value(daten);
-    if (auto f = ziel_pruefen("--daten", a.daten, false)) { fehler = *f; return std::nullopt; }
+    if (auto f = ziel_pruefen("--daten", a.daten)) { fehler = *f; return std::nullopt; }
   }
   if (p.isSet(bild)) {
     a.bild = p.value(bild);
-    if (auto f = ziel_pruefen("--bild", a.bild, true)) { fehler = *f; return std::nullopt; }
+    if (auto f = ziel_pruefen("--bild", a.bild)) { fehler = *f; return std::nullopt; }
+    const auto angabe = p.isSet(format) ? std::optional<QString>(p.value(format)) : std::nullopt;
+    if (auto f = format_bestimmen(a.bild, angabe, a.format)) { fehler = *f; return std::nullopt; }
+  } else if (p.isSet(format)) {
+    fehler = QStringLiteral("--format gilt nur zusammen mit --bild DATEI");
+    return std::nullopt;
   }
   a.nur_diagramme = p.isSet(nur_diagramme);
   if (a.nur_diagramme && a.bild.isEmpty()) {
@@ -307,8 +347,7 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
     }
     if (auto f = skala_lesen(p.value(skala), a.skala)) { fehler = *f; return std::nullopt; }
   }
-  if (!a.daten.isEmpty() && !a.bild.isEmpty() &&
-      QFileInfo(a.daten).absoluteFilePath() == QFileInfo(a.bild).absoluteFilePath()) {
+  if (!a.daten.isEmpty() && !a.bild.isEmpty() && gleiches_ziel(a.daten, a.bild)) {
     fehler = QStringLiteral("--bild: »%1« ist schon das Ziel von --daten").arg(a.bild);
     return std::nullopt;
   }
@@ -353,7 +392,7 @@ int aufruf_ausfuehren(const Aufruf& a) {
     fenster.zoom_setzen(a.skala);
     QString grund;
     const auto kodiert =
-        abbildung_kodieren(fenster, Abbildung{a.nur_diagramme}, *bildformat(a.bild), a.bild, grund);
+        abbildung_kodieren(fenster, Abbildung{a.nur_diagramme}, a.format, a.bild, grund);
     if (!kodiert) {
       fehler = QStringLiteral("--bild: %1").arg(grund);
       return melden();
@@ -361,30 +400,23 @@ int aufruf_ausfuehren(const Aufruf& a) {
     bilddaten = *kodiert;
   }
 
-  QSaveFile daten_datei(a.daten), bild_datei(a.bild);
-  std::vector<Ziel> ziele;
-  if (!a.daten.isEmpty() && a.daten != QLatin1String("-")) {
-    ziele.push_back({"--daten", a.daten, &daten_datei});
-    if (!vorbereiten(ziele.back(), json, fehler)) return melden();
-  }
-  if (!a.bild.isEmpty()) {
-    ziele.push_back({"--bild", a.bild, &bild_datei});
-    if (!vorbereiten(ziele.back(), bilddaten, fehler)) return melden();
-  }
-  if (a.daten == QLatin1String("-")) {
-    const bool ok = std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout) ==
-                        static_cast<std::size_t>(json.size()) &&
-                    std::fflush(stdout) == 0;
-    if (!ok) {
-      fehler = QStringLiteral("--daten: die Standardausgabe lässt sich nicht schreiben");
-      return melden();
-    }
-  }
+  std::deque<Ziel> ziele;
+  if (!a.daten.isEmpty()) ziele.emplace_back("--daten", a.daten, json);
+  if (!a.bild.isEmpty()) ziele.emplace_back("--bild", a.bild, bilddaten);
+  const auto fehlgeschlagen = [&](const Ziel& z) {
+    fehler = z.datei == QLatin1String("-")
+                 ? QStringLiteral("%1: die Standardausgabe lässt sich nicht schreiben (%2)")
+                       .arg(QLatin1String(z.option), z.ausgabe.grund())
+                 : QStringLiteral("%1: »%2« kann nicht geschrieben werden (%3)")
+                       .arg(QLatin1String(z.option), z.datei, z.ausgabe.grund());
+    return melden();
+  };
   for (Ziel& z : ziele)
-    if (!z.schreiber->commit()) {
-      fehler = QStringLiteral("%1: »%2« kann nicht geschrieben werden (%3)")
-                   .arg(QLatin1String(z.option), z.datei, z.schreiber->errorString());
-      return melden();
-    }
+    if (!z.ausgabe.vorbereiten(z.inhalt)) return fehlgeschlagen(z);
+  // What goes into a pipe or device cannot be taken back: it goes first, and
+  // the files take their places only once it has worked.
+  for (const bool an_ort : {true, false})
+    for (Ziel& z : ziele)
+      if (z.ausgabe.an_ort() == an_ort && !z.ausgabe.abschliessen()) return fehlgeschlagen(z);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "signal/einstellungen.h"
+#include "ui/bilder/abbildung.h"
 #include "signal/zustand.h"
 
 class TForm1;
@@ -30,7 +31,8 @@ struct Einstellungen {
 struct Aufruf {
   Einstellungen einstellungen;
   QString daten;  // --daten: a file, or "-" for standard output
-  QString bild;   // --bild: a .png, .bmp, .pdf or .svg file
+  QString bild;   // --bild: a .png, .bmp, .pdf or .svg file, or any target with --format
+  Bildformat format = Bildformat::png;  // the picture's format: --format, else the extension
   bool nur_diagramme = false;  // --nur-diagramme: the picture without the controls
   Real skala = 1;  // --skala: the window's factor for --bild
   QString ausgabe;  // --help or --version: the text to print instead

@@ -15,7 +15,6 @@
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <dirent.h>
 #include <filesystem>
 #include <map>
@@ -98,8 +97,6 @@ QString erwarteter_erfolg(const QString& datei) {
 QString erwarteter_fehler(const QString& datei, const QString& grund) {
   return QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden:\n") + grund;
 }
-
-QString systemgrund(int fehlernummer) { return QString::fromLocal8Bit(std::strerror(fehlernummer)); }
 
 // ----------------------------------------------------------------------------
 // Pictures, files and folders.
@@ -440,7 +437,7 @@ class TestBildschirmSpeichern : public QObject {
     QCOMPARE(int(dialoge_.aufrufe.size()), 2);  // the warning once, not 99 times
     QCOMPARE(dialoge_.anzahl(Aufruf::warnung), 1);
     QCOMPARE(dialoge_.anzahl(Aufruf::meldung), 0);
-    QCOMPARE(dialoge_.aufrufe[1].text, erwarteter_fehler(name(1), systemgrund(EACCES)));
+    QCOMPARE(dialoge_.aufrufe[1].text, erwarteter_fehler(name(1), QStringLiteral("Keine Berechtigung")));
     QVERIFY(!dialoge_.aufrufe[1].sanduhr);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(ordnerstand().empty());
@@ -453,7 +450,7 @@ class TestBildschirmSpeichern : public QObject {
     QCOMPARE(e.art, Speicherergebnis::fehlgeschlagen);
     QCOMPARE(int(dialoge_.aufrufe.size()), 2);
     QCOMPARE(dialoge_.aufrufe[1].art, Aufruf::warnung);
-    QCOMPARE(dialoge_.aufrufe[1].text, erwarteter_fehler(name(1), systemgrund(ENOENT)));
+    QCOMPARE(dialoge_.aufrufe[1].text, erwarteter_fehler(name(1), QStringLiteral("Den Ordner oder die Datei gibt es nicht")));
     QCOMPARE(aufnahmen_, 1);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
@@ -511,7 +508,7 @@ class TestBildschirmSpeichern : public QObject {
     QCOMPARE(e.art, Speicherergebnis::fehlgeschlagen);
     QCOMPARE(dialoge_.anzahl(Aufruf::warnung), 1);
     QCOMPARE(dialoge_.anzahl(Aufruf::meldung), 0);
-    QCOMPARE(dialoge_.aufrufe[1].text, erwarteter_fehler(name(1), systemgrund(EFBIG)));
+    QCOMPARE(dialoge_.aufrufe[1].text, erwarteter_fehler(name(1), QStringLiteral("Die Datei wird größer, als das System erlaubt")));
     QVERIFY(ordnerstand().empty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
   }

@@ -12,6 +12,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QElapsedTimer>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
@@ -82,6 +89,40 @@ QJsonObject json_lesen(const QByteArray& daten) {
 // π at the full precision of the 80-bit type, written out here.
 constexpr long double PI_L = 3.14159265358979323846264338327950288L;
 
+QByteArray pfad8(const QString& p) { return QFile::encodeName(p); }
+
+struct stat status(const QString& pfad) {
+  struct stat st {};
+  if (::lstat(pfad8(pfad).constData(), &st) != 0) st.st_mode = 0;
+  return st;
+}
+
+// The names in a folder; never opens anything (a FIFO would block).
+QStringList namen(const QString& ordner) {
+  return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A character device made in the folder like the one in /dev (root only);
+// empty where that is not allowed.
+QString geraet(const Arbeitsordner& ordner, const char* name, unsigned major_nummer, unsigned minor_nummer) {
+  const QString pfad = ordner.pfad(QLatin1String(name));
+  if (::mknod(pfad8(pfad).constData(), S_IFCHR | 0666, makedev(major_nummer, minor_nummer)) != 0) return {};
+  return pfad;
+}
+
+// What the output names: JSON data or a picture of the window.
+void pruefen(const QByteArray& daten, const QByteArray& art) {
+  if (art == "json") {
+    QCOMPARE(json_lesen(daten).value("f_ein").toDouble(), 5000.0);
+  } else if (art == "svg") {
+    QVERIFY2(daten.startsWith("<?xml") && daten.trimmed().endsWith("</svg>"), daten.left(100).constData());
+  } else if (art == "pdf") {
+    QVERIFY2(daten.startsWith("%PDF-") && daten.trimmed().endsWith("%%EOF"), daten.left(100).constData());
+  } else {
+    QCOMPARE(QImage::fromData(daten, art.constData()).size(), QSize(Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE));
+  }
+}
+
 QString unwritable(const char* name) { return QStringLiteral("/proc/mustrolan-tst-%1").arg(QLatin1String(name)); }
 
 }  // namespace
@@ -107,8 +148,10 @@ class TstKommandozeile : public QObject {
                   bild = QStringLiteral("--bild");
 
     // Unknown options and stray arguments.
-    zeile("unbekannte Option", {"--foo", "--daten", "alt.json"}, "foo");
-    zeile("unbekannte kurze Option", {"-x", "--daten", "alt.json"}, "»x«");
+    zeile("unbekannte Option", {"--foo", "--daten", "alt.json"}, "»--foo«");
+    zeile("unbekannte Option mit Wert", {"--foo=3", "--daten", "alt.json"}, "»--foo«");
+    zeile("unbekannte kurze Option", {"-x", "--daten", "alt.json"}, "»-x«");
+    zeile("unbekannte kurze Option in Gruppe", {"-hx", "--daten", "alt.json"}, "»-hx«");
     zeile("Option falsch geschrieben", {"--fein", "10", "--daten", "alt.json"}, "fein");
     zeile("Argument ohne Option", {"--daten", "alt.json", "extra"}, "»extra«");
     zeile("nur ein Dateiname", {"neu.json"}, "»neu.json«");
@@ -185,6 +228,18 @@ class TstKommandozeile : public QObject {
     zeile("bild auf json", {"--bild", "alt.json"}, bild);
     zeile("bild Endung dahinter", {"--bild", "neu.png.txt"}, bild);
     zeile("bild auf stdout", {"--bild", "-"}, bild);
+
+    // The format of a target without a known extension.
+    const QString format = QStringLiteral("--format");
+    zeile("bild auf /dev/stdout ohne format", {"--bild", "/dev/stdout"}, format);
+    zeile("bild auf - ohne format", {"--bild", "-"}, format);
+    zeile("format ohne bild", {"--format", "png", "--daten", "alt.json"}, format);
+    zeile("format gif", {"--format", "gif", "--bild", "/dev/stdout"}, format);
+    zeile("format leer", {"--format", "", "--bild", "/dev/stdout"}, format);
+    zeile("format widerspricht Endung", {"--format", "png", "--bild", "neu.svg"}, format);
+    zeile("format doppelt", {"--format", "png", "--format", "png", "--bild", "neu"}, format);
+    zeile("format am Ende", {"--bild", "neu", "--format"}, format);
+    zeile("daten und bild auf stdout", {"--daten", "-", "--bild", "/dev/stdout", "--format", "png"}, bild);
     zeile("bild pdf in fehlendem Ordner", {"--bild", "fehlt/neu.pdf"}, bild);
 
     // The plots alone only go with a picture.
@@ -412,6 +467,204 @@ class TstKommandozeile : public QObject {
              (QStringList{"alt.json", "alt.png", "ordner", "ordner.png"}));
   }
 
+  // A FIFO is written in place for its reader, who gets the whole output, and
+  // stays a FIFO; the program waits for a reader that comes late.
+  void fifo_mit_leser_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("fifo");
+    QTest::addColumn<QByteArray>("art");
+    QTest::newRow("daten") << QStringList{"--daten", "fifo.json"} << "fifo.json" << QByteArray("json");
+    QTest::newRow("bild png") << QStringList{"--bild", "abb.png"} << "abb.png" << QByteArray("png");
+    QTest::newRow("bild bmp, daten in Datei")
+        << QStringList{"--daten", "neu.json", "--bild", "abb.bmp"} << "abb.bmp" << QByteArray("bmp");
+    QTest::newRow("bild ohne Endung, svg")
+        << QStringList{"--bild", "abb", "--format", "svg"} << "abb" << QByteArray("svg");
+  }
+  void fifo_mit_leser() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, fifo);
+    QFETCH(QByteArray, art);
+    const Arbeitsordner ordner;
+    QVERIFY(::mkfifo(pfad8(ordner.pfad(fifo)).constData(), 0644) == 0);
+    QProcess p;
+    p.setWorkingDirectory(ordner.dir.path());
+    p.setProcessEnvironment(offscreen());
+    p.start(QStringLiteral(MUSTROLAN_BIN), argumente);
+    QVERIFY(p.waitForStarted());
+    // The reader comes late; until then the program waits for it.
+    QVERIFY2(!p.waitForFinished(300), p.readAllStandardError().constData());
+    const int fd = ::open(pfad8(ordner.pfad(fifo)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QByteArray daten;
+    QElapsedTimer uhr;
+    uhr.start();
+    for (;;) {
+      char puffer[65536];
+      const ssize_t n = ::read(fd, puffer, sizeof puffer);
+      if (n > 0) daten.append(puffer, n);
+      else if (p.state() == QProcess::NotRunning && n <= 0) break;
+      else if (uhr.elapsed() > FRIST_MS) break;
+      else p.waitForFinished(5);
+    }
+    ::close(fd);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(p.readAllStandardError().isEmpty(), "stderr");
+    QVERIFY(S_ISFIFO(status(ordner.pfad(fifo)).st_mode));
+    pruefen(daten, art);
+    // The command line in the picture names the format the name does not say.
+    if (argumente.contains(QStringLiteral("--format"))) QVERIFY(daten.contains("--format svg --bild abb</desc>"));
+    QStringList erwartet{"alt.json", "alt.png", "ordner", "ordner.png", fifo};
+    if (argumente.contains(QStringLiteral("neu.json"))) erwartet << QStringLiteral("neu.json");
+    erwartet.sort();
+    QCOMPARE(namen(ordner.dir.path()), erwartet);
+  }
+
+  // Paths that name standard output, whatever it is (here a pipe), write to
+  // it; "-" too, for pictures given a format.
+  void standardausgabe_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("art");
+    QTest::newRow("daten /dev/stdout") << QStringList{"--daten", "/dev/stdout"} << QByteArray("json");
+    QTest::newRow("daten /dev/fd/1") << QStringList{"--daten", "/dev/fd/1"} << QByteArray("json");
+    QTest::newRow("bild /dev/stdout png")
+        << QStringList{"--bild", "/dev/stdout", "--format", "png"} << QByteArray("png");
+    QTest::newRow("bild /proc/self/fd/1 bmp")
+        << QStringList{"--bild", "/proc/self/fd/1", "--format", "BMP"} << QByteArray("bmp");
+    QTest::newRow("bild - pdf") << QStringList{"--bild", "-", "--format", "pdf"} << QByteArray("pdf");
+    QTest::newRow("daten /dev/stdout, bild Datei")
+        << QStringList{"--daten", "/dev/stdout", "--bild", "neu.svg"} << QByteArray("json");
+  }
+  void standardausgabe() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, art);
+    const Arbeitsordner ordner;
+    const Lauf l = starten(ordner.dir.path(), argumente);
+    QVERIFY2(l.status == 0, l.fehler.constData());
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    pruefen(l.aus, art);
+    QCOMPARE(QFileInfo::exists(ordner.pfad(QStringLiteral("neu.svg"))), argumente.contains(QStringLiteral("neu.svg")));
+  }
+
+  // Standard output redirected to a file (>>): /dev/stdout writes through the
+  // descriptor after what is there; the file is never replaced.
+  void standardausgabe_in_datei() {
+    const Arbeitsordner ordner;
+    const QString aus = ordner.pfad(QStringLiteral("aus.txt"));
+    ordner.schreiben(QStringLiteral("aus.txt"), "VORHER\n");
+    const ino_t inode = status(aus).st_ino;
+    QProcess p;
+    p.setWorkingDirectory(ordner.dir.path());
+    p.setProcessEnvironment(offscreen());
+    p.setStandardOutputFile(aus, QIODevice::Append);
+    p.start(QStringLiteral(MUSTROLAN_BIN), {"--daten", "/dev/stdout"});
+    QVERIFY(p.waitForFinished(FRIST_MS));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    QFile f(aus);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    QVERIFY(inhalt.startsWith("VORHER\n"));
+    pruefen(inhalt.mid(7), "json");
+    QCOMPARE(status(aus).st_ino, inode);
+    QVERIFY(S_ISLNK(status(QStringLiteral("/dev/stdout")).st_mode));
+  }
+
+  // A pipe whose reader has gone ends the program (SIGPIPE), as any Unix
+  // tool; nothing is reported as a success.
+  void geschlossene_pipe_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("daten -") << QStringList{"--daten", "-"};
+    QTest::newRow("daten /dev/stdout") << QStringList{"--daten", "/dev/stdout"};
+    QTest::newRow("bild /dev/stdout") << QStringList{"--bild", "/dev/stdout", "--format", "png"};
+  }
+  void geschlossene_pipe() {
+    QFETCH(QStringList, argumente);
+    int rohr[2];
+    QVERIFY(::pipe(rohr) == 0);
+    ::close(rohr[0]);
+    QProcess p;
+    p.setProcessEnvironment(offscreen());
+    p.setWorkingDirectory(QDir::tempPath());
+    p.setChildProcessModifier([schreibende = rohr[1]] { ::dup2(schreibende, STDOUT_FILENO); });
+    p.start(QStringLiteral(MUSTROLAN_BIN), argumente);
+    const bool fertig = p.waitForFinished(FRIST_MS);
+    ::close(rohr[1]);
+    QVERIFY(fertig);
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(p.exitCode(), SIGPIPE);
+  }
+
+  // Character devices are written in place and stay devices (a copy of
+  // /dev/null made in the folder as root, else /dev/null itself, which an
+  // ordinary user could not write before); a device takes both outputs.
+  void geraet_bleibt_stehen_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("daten") << QStringList{"--daten", "null"};
+    QTest::newRow("bild") << QStringList{"--bild", "null", "--format", "png"};
+    QTest::newRow("beide") << QStringList{"--daten", "null", "--bild", "null", "--format", "svg"};
+  }
+  void geraet_bleibt_stehen() {
+    QFETCH(QStringList, argumente);
+    const Arbeitsordner ordner;
+    QString null = geraet(ordner, "null", 1, 3);
+    if (null.isEmpty()) {
+      if (::geteuid() == 0) QFAIL("mknod als root misslungen");  // never /dev/null itself as root
+      null = QStringLiteral("/dev/null");
+      argumente.replaceInStrings(QStringLiteral("null"), null);
+    }
+    const struct stat vorher = status(null);
+    const Lauf l = starten(ordner.dir.path(), argumente);
+    QVERIFY2(l.status == 0, l.fehler.constData());
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    QCOMPARE(status(null).st_mode, vorher.st_mode);
+    QCOMPARE(status(null).st_rdev, vorher.st_rdev);
+    QStringList erwartet{"alt.json", "alt.png", "ordner", "ordner.png"};
+    if (null.startsWith(ordner.dir.path())) erwartet.insert(2, QStringLiteral("null"));
+    QCOMPARE(namen(ordner.dir.path()), erwartet);
+  }
+
+  // A full device (a copy of /dev/full as root, else /dev/full itself) says
+  // so in German, and the other output is not put in place either.
+  void volles_geraet() {
+    const Arbeitsordner ordner;
+    QString voll = geraet(ordner, "voll", 1, 7);
+    if (voll.isEmpty()) {
+      if (::geteuid() == 0) QFAIL("mknod als root misslungen");  // never /dev/full itself as root
+      voll = QStringLiteral("/dev/full");
+    }
+    const Lauf l = starten(ordner.dir.path(), {"--daten", "neu.json", "--bild", voll, "--format", "png"});
+    QCOMPARE(l.status, 2);
+    QCOMPARE(l.fehler.count('\n'), 1);
+    QVERIFY2(l.fehler.contains("--bild") && l.fehler.contains("(Auf dem Datenträger ist kein Platz mehr)"),
+             l.fehler.constData());
+    QVERIFY(S_ISCHR(status(voll).st_mode));
+    QVERIFY(!QFileInfo::exists(ordner.pfad(QStringLiteral("neu.json"))));
+  }
+
+  // A full disk for a regular file: the German reason, the old file kept, no
+  // partial file (a tmpfs of one page, root only).
+  void volle_platte() {
+    QTemporaryDir ordner;
+    const QByteArray mnt = pfad8(ordner.path());
+    if (::mount("tmpfs", mnt.constData(), "tmpfs", 0, "size=4k") != 0) QSKIP("kein kleines tmpfs (braucht root)");
+    const QString alt = ordner.filePath(QStringLiteral("alt.json"));
+    {
+      QFile f(alt);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write("ALT") == 3);
+    }
+    const Lauf l = starten(ordner.path(), {"--daten", "alt.json"});
+    QFile f(alt);
+    const QByteArray inhalt = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    f.close();
+    const QStringList danach = namen(ordner.path());
+    ::umount2(mnt.constData(), MNT_DETACH);
+    QCOMPARE(l.status, 2);
+    QVERIFY2(l.fehler.contains("»alt.json«") && l.fehler.contains("(Auf dem Datenträger ist kein Platz mehr)"),
+             l.fehler.constData());
+    QCOMPARE(inhalt, QByteArray("ALT"));
+    QCOMPARE(danach, QStringList{"alt.json"});
+  }
+
   // The cutoff takes the German decimal comma as well as the point.
   void sperrfrequenz_mit_komma_data() {
     QTest::addColumn<QString>("wert");
@@ -470,7 +723,7 @@ class TstKommandozeile : public QObject {
     QCOMPARE(l.status, 0);
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     for (const char* option : {"--signal", "--f-ein", "--f-sperr", "--t-max", "--phasen", "--schwarz",
-                               "--daten", "--bild", "--skala", "--nur-diagramme"})
+                               "--daten", "--bild", "--format", "--skala", "--nur-diagramme"})
       QVERIFY2(l.aus.contains(option), option);
     QCOMPARE(inhalt(ordner.dir.path()), vorher);
   }

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "display/flaeche/malerflaeche.h"
 #include "display/schrift.h"
 #include "display/zeichnen.h"
+#include "ui/bilder/ausgabe.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/umrissgeraet.h"
 #include "ui/fenster/einpassen.h"
@@ -192,11 +192,23 @@ void steuerelemente_malen(QPainter& p, QWidget& fenster, QWidget& eltern, const 
 }  // namespace
 
 std::optional<Bildformat> bildformat(const QString& datei) {
-  const QString endung = QFileInfo(datei).suffix().toLower();
-  if (endung == QLatin1String("png")) return Bildformat::png;
-  if (endung == QLatin1String("bmp")) return Bildformat::bmp;
-  if (endung == QLatin1String("pdf")) return Bildformat::pdf;
-  if (endung == QLatin1String("svg")) return Bildformat::svg;
+  const QString endung = QFileInfo(datei).suffix();
+  return endung.isEmpty() ? std::nullopt : bildformat_aus_name(endung);
+}
+
+QString bildformat_name(Bildformat format) {
+  switch (format) {
+    case Bildformat::png: return QStringLiteral("png");
+    case Bildformat::bmp: return QStringLiteral("bmp");
+    case Bildformat::pdf: return QStringLiteral("pdf");
+    case Bildformat::svg: return QStringLiteral("svg");
+  }
+  return QString();
+}
+
+std::optional<Bildformat> bildformat_aus_name(const QString& name) {
+  for (Bildformat f : {Bildformat::png, Bildformat::bmp, Bildformat::pdf, Bildformat::svg})
+    if (name.compare(bildformat_name(f), Qt::CaseInsensitive) == 0) return f;
   return std::nullopt;
 }
 
@@ -238,7 +250,11 @@ std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a
                                              const QString& datei, QString& grund) {
   // Raster figures come at the window's device pixels, vector figures at its
   // logical size.
-  const auto befehl = [&](Real skala) { return befehlszeile(fenster.zustand(), a.nur_diagramme, skala, datei); };
+  // A target whose name does not say the format (a pipe) names it with --format.
+  const QString format_angabe = bildformat(datei) == format ? QString() : bildformat_name(format);
+  const auto befehl = [&](Real skala) {
+    return befehlszeile(fenster.zustand(), a.nur_diagramme, skala, datei, format_angabe);
+  };
   switch (format) {
     case Bildformat::png: return raster(fenster, a, "PNG", befehl(rasterfaktor(fenster)), grund);
     case Bildformat::bmp: return raster(fenster, a, "BMP", QString(), grund);
@@ -258,13 +274,7 @@ bool abbildung_speichern(TForm1& fenster, const Abbildung& a, const QString& dat
   }
   const std::optional<QByteArray> daten = abbildung_kodieren(fenster, a, *format, datei, grund);
   if (!daten) return false;
-  QSaveFile f(datei);
-  if (!f.open(QIODevice::WriteOnly) || f.write(*daten) != daten->size() || !f.commit()) {
-    grund = f.errorString();
-    if (grund.isEmpty()) grund = QStringLiteral("unbekannter Fehler beim Schreiben");
-    return false;
-  }
-  return true;
+  return ausgabe_schreiben(datei, *daten, grund, Schreibweise::fenster);
 }
 
 void abbildung_kopieren(TForm1& fenster, const Abbildung& a) {

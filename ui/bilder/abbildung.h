@@ -17,6 +17,11 @@ enum class Bildformat { png, bmp, pdf, svg };
 // any other extension.
 std::optional<Bildformat> bildformat(const QString& datei);
 
+// The format's name as --format takes it and the extension writes it: "png",
+// "bmp", "pdf", "svg"; and back, in any case.
+QString bildformat_name(Bildformat format);
+std::optional<Bildformat> bildformat_aus_name(const QString& name);
+
 // The plots alone: the two plot columns at the full height of the client
 // area, up to where the control column begins.
 inline constexpr QRect DIAGRAMMBEREICH{0, 0, 780, 706};
@@ -43,10 +48,11 @@ void abbildung_malen(QPainter& painter, TForm1& fenster, const Abbildung& a);
 std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a, Bildformat format,
                                              const QString& datei, QString& grund);
 
-// Encodes the figure in the format of datei's extension and writes it beside
-// datei, putting it in datei's place only when everything has worked: a
-// failure leaves any older file as it was and no partial file. Returns false
-// and the reason on failure.
+// Encodes the figure in the format of datei's extension and writes it the
+// program's one way (see ausgabe.h): a file beside datei, put in datei's place
+// only when everything has worked, so a failure leaves any older file as it
+// was and no partial file; a FIFO or device in place, without waiting for a
+// reader. Returns false and the German reason on failure.
 bool abbildung_speichern(TForm1& fenster, const Abbildung& a, const QString& datei, QString& grund);
 
 // Puts the figure on the clipboard as an image, as office programs paste it.

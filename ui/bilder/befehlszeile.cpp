@@ -41,7 +41,8 @@ QString shell_wort(const QString& wort) {
   return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
-QString befehlszeile(const Zustand& z, bool nur_diagramme, Real skala, const QString& datei) {
+QString befehlszeile(const Zustand& z, bool nur_diagramme, Real skala, const QString& datei,
+                     const QString& format) {
   QString name = QFileInfo(datei).fileName();
   if (name.startsWith(QLatin1Char('-'))) name.prepend(QLatin1String("./"));  // not taken for an option
   QStringList w{QStringLiteral("mustrolan"),
@@ -58,6 +59,7 @@ QString befehlszeile(const Zustand& z, bool nur_diagramme, Real skala, const QSt
     if (s.endsWith(QLatin1Char('.'))) s.chop(1);
     w << QStringLiteral("--skala") << s;
   }
+  if (!format.isEmpty()) w << QStringLiteral("--format") << format;
   w << QStringLiteral("--bild") << shell_wort(name);
   return w.join(QLatin1Char(' '));
 }

@@ -10,8 +10,9 @@
 // Settings at their defaults are written too, so the line does not depend on
 // what the defaults are; the scale only when it is not 1, with at most two
 // decimals as the command line takes it. The file is named without its folder and quoted for
-// a POSIX shell where it needs it.
-QString befehlszeile(const Zustand& z, bool nur_diagramme, Real skala, const QString& datei);
+// a POSIX shell where it needs it; a format given ("png") is written as --format.
+QString befehlszeile(const Zustand& z, bool nur_diagramme, Real skala, const QString& datei,
+                     const QString& format = QString());
 
 // A word as a POSIX shell reads it back unchanged: as it is when it holds only
 // harmless characters, otherwise in single quotes.

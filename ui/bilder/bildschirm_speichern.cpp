@@ -12,9 +12,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
+#include "ui/bilder/ausgabe.h"
 #include "ui/bilder/bmp_datei.h"
 #include "ui/dialoge.h"
 
@@ -90,34 +93,29 @@ namespace {
 
 // Creates the file of that number exclusively and writes the picture. A name
 // taken meanwhile by someone else counts as "taken": the search goes on.
+// Every write goes straight to the system, so a failure shows at once with
+// its German reason.
 Speicherergebnis ablegen(const QImage& bild, const Bildschirmaufnahme& aufnahme, int nummer) {
   for (; nummer != 0; nummer = bdruck_freie_nummer(nummer + 1)) {
     const QString name = bdruck_dateiname(nummer);
-    QFile datei(name);
-    // Unbuffered: each write reaches the system at once, so its failure shows
-    // with the system's reason.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    Dateikanal datei;
+    if (!datei.neu_anlegen(name)) {
       if (bdruck_name_belegt(name)) continue;  // created by another program meanwhile
       return {Speicherergebnis::fehlgeschlagen, name, datei.errorString()};
     }
     QString grund;
     bool gut = aufnahme.schreiben ? aufnahme.schreiben(bild, aufnahme.bits, datei, &grund)
                                   : bmp_schreiben(bild, aufnahme.bits, datei, &grund);
-    if (gut && !datei.flush()) {
-      gut = false;
-      grund = datei.errorString();
-    }
-    datei.close();
-    if (gut && datei.error() != QFileDevice::NoError) {
+    if (gut && !datei.schliessen()) {
       gut = false;
       grund = datei.errorString();
     }
     if (!gut) {
-      if (grund.isEmpty()) grund = QStringLiteral("Unbekannter Fehler");
+      datei.schliessen();
+      if (grund.isEmpty()) grund = fehlergrund(datei.fehlernummer() ? datei.fehlernummer() : EIO);
       // The file is ours (created exclusively above): nothing of it stays.
-      if (!datei.remove())
-        grund += QStringLiteral("\nDie unvollständige Datei konnte nicht gelöscht werden: ") +
-                 datei.errorString();
+      if (::unlink(QFile::encodeName(name).constData()) != 0)
+        grund += QStringLiteral("\nDie unvollständige Datei konnte nicht gelöscht werden: ") + fehlergrund(errno);
       return {Speicherergebnis::fehlgeschlagen, name, grund};
     }
     return {Speicherergebnis::gespeichert, name, QString()};

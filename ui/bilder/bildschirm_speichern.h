@@ -53,7 +53,7 @@ struct Speicherergebnis {
   enum Art { abgebrochen, alle_belegt, gespeichert, fehlgeschlagen };
   Art art = abgebrochen;
   QString datei;  // the file written, or the one that failed
-  QString grund;  // the system's reason for a failure
+  QString grund;  // the German reason for a failure
 };
 
 // The whole operation with an injected capture and writer: asks, searches

@@ -31,7 +31,7 @@ bool ganz_schreiben(QIODevice& ziel, const QByteArray& daten, QString* fehler) {
     const qint64 n = ziel.write(daten.constData() + geschrieben, daten.size() - geschrieben);
     if (n <= 0) {
       QString grund = ziel.errorString();
-      if (grund.isEmpty()) grund = QStringLiteral("Unbekannter Fehler beim Schreiben");
+      if (grund.isEmpty()) grund = QStringLiteral("das Ziel nimmt keine Daten mehr an");
       return melden(fehler, grund);
     }
     geschrieben += n;
