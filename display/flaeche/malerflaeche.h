@@ -14,7 +14,8 @@ class QPaintDevice;
 // The surface at any scale, on any paint device (an image, a printer, a
 // vector file): designed coordinates times the factor are the device's
 // pixels. Lines become the device's own lines and paths, rectangles
-// rectangles and texts text, all drawn at the final resolution.
+// rectangles and texts text, all drawn at the final resolution. Curves and
+// impulses (fein_…) lie where they lie exactly, not on designed pixels.
 //
 // Level and upright lines and all rectangles keep to whole device pixels, so
 // they stay sharp at every factor: a designed edge e lies at the device edge
@@ -31,6 +32,9 @@ class Malerflaeche final : public Zeichenflaeche {
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const QString& text) override;
+  void fein_bewegen(Feinpunkt p) override;
+  void fein_linie(Feinpunkt p) override;
+  void fein_rechteck(Feinpunkt a, Feinpunkt b) override;
   void beschneiden(std::optional<Rechteck> r) override;
   Rechteck textrahmen(int x, int y, const QString& text) override;
   void anfangen() override;
@@ -47,8 +51,8 @@ class Malerflaeche final : public Zeichenflaeche {
   QPainter& maler();
   void zug_beenden();   // the polyline since the last MoveTo
   void pfad_malen();    // the strokes collected so far
-  void band(int links, int oben, int rechts, int unten, bool waagrecht, Farbe c, int w);
-  void feld(const Rechteck& r, Farbe c);
+  void band(Real links, Real oben, Real rechts, Real unten, bool waagrecht, Farbe c, int w);
+  void feld(Real links, Real oben, Real rechts, Real unten, Farbe c);
 
   QPaintDevice& geraet_;
   Real k_;
@@ -59,7 +63,8 @@ class Malerflaeche final : public Zeichenflaeche {
   // Consecutive strokes of one pen are drawn in one go, as separate lines:
   // QPainter fills a long self-overlapping path many times slower than its
   // segments one by one.
-  std::vector<QPoint> zug_;
+  QPointF genau_;  // the exact current position
+  std::vector<QPointF> zug_;  // in designed pixels
   Farbe zug_farbe_{};
   int zug_breite_ = 1;
   std::vector<QLineF> pfad_;

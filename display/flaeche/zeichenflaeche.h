@@ -1,10 +1,19 @@
 #pragma once
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <optional>
 
 #include "display/flaeche/rechteck.h"
 #include "signal/farbe.h"
+
+// A point of a curve or an impulse: the designed pixel the exact raster
+// paints it on, and where it lies exactly, in designed pixels (a whole number
+// is the pixel's own place), which a surface at another scale places it at.
+struct Feinpunkt {
+  QPoint pixel;
+  QPointF genau;
+};
 
 // The drawing surface the plots are painted on. The panels draw in designed
 // coordinates, the pixels of the window's 1016 × 706 client area at factor 1;
@@ -30,6 +39,15 @@ class Zeichenflaeche {
   virtual void LineTo(int x, int y) = 0;
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void TextOut(int x, int y, const QString& text) = 0;
+
+  // MoveTo, LineTo and Rectangle for what lies between designed pixels. A
+  // surface of designed pixels paints the pixels; one at another scale may
+  // place them exactly.
+  virtual void fein_bewegen(Feinpunkt p) { MoveTo(p.pixel.x(), p.pixel.y()); }
+  virtual void fein_linie(Feinpunkt p) { LineTo(p.pixel.x(), p.pixel.y()); }
+  virtual void fein_rechteck(Feinpunkt a, Feinpunkt b) {
+    Rectangle(a.pixel.x(), a.pixel.y(), b.pixel.x(), b.pixel.y());
+  }
 
   // The redraw calls these before its first and after its last operation; a
   // surface that collects work hands it to its device in abschliessen.
