@@ -95,6 +95,8 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
   std::swap(stand.aufnahme, stand.neu);
   stand.reichweiten = std::move(reichweiten);
   stand.flaeche = &fl;
-  if (ganz) return {Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE}};
+  // Painted whole because most of it changed, the picture still changed only
+  // inside the rectangles: outside them every operation painted as before.
+  if (alles) return {Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE}};
   return bereiche;
 }
