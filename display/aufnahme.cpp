@@ -7,7 +7,6 @@ void Aufnahme::beginnen(const Zeichenflaeche& fl) {
   teil_anfang_.clear();
   texte_.clear();
   zustand_uebernehmen(fl);
-  genau_ = QPointF(position_);
 }
 
 void Aufnahme::MoveTo(int x, int y) { fein_bewegen({QPoint(x, y), QPointF(x, y)}); }

@@ -67,7 +67,6 @@ class Aufnahme final : public Zeichenflaeche {
     return t + 1 < teile() ? teil_anfang_[static_cast<std::size_t>(t) + 1] : schritte_.size();
   }
 
-  QPointF genau_;  // the exact current position
   std::vector<Schritt> schritte_;
   std::vector<std::size_t> teil_anfang_;  // first step of each part
   std::vector<QString> texte_;

@@ -16,7 +16,7 @@ inline std::int32_t abschneiden(Real v) { return static_cast<std::int32_t>(v); }
 // Layout of one plot column; the rows differ only in y_oben.
 struct Spalte {
   int x_links, x_rechts, hoehe, abstand;
-  int ursprung_x() const { return x_links + 5; }
+  constexpr int ursprung_x() const { return x_links + 5; }
 };
 inline constexpr Spalte ZEITSPALTE{10, 280, 210, 25};
 inline constexpr Spalte SPEKTRUMSPALTE{300, 760, 190, 45};

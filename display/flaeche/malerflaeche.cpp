@@ -23,6 +23,23 @@ Malerflaeche::Malerflaeche(QPaintDevice& geraet, Real faktor)
   oberlaenge_ = QFontMetrics(schrift_, &geraet_).ascent();
 }
 
+Malerflaeche::Malerflaeche(std::unique_ptr<QImage> huelle, Real faktor)
+    : huelle_(std::move(huelle)), geraet_(*huelle_), k_(faktor), schrift_(plotschrift(faktor)) {
+  oberlaenge_ = QFontMetrics(schrift_, &geraet_).ascent();
+}
+
+// The second image writes into the first one's pixels; the first is made
+// the sole owner of its memory first, so that neither copies it.
+std::unique_ptr<Zeichenflaeche> Malerflaeche::zweite() {
+  if (geraet_.devType() != QInternal::Image) return nullptr;
+  auto& bild = static_cast<QImage&>(geraet_);
+  auto huelle = std::make_unique<QImage>(bild.bits(), bild.width(), bild.height(), bild.bytesPerLine(),
+                                         bild.format());
+  auto fl = std::make_unique<Malerflaeche>(std::move(huelle), k_);
+  fl->zustand_uebernehmen(*this);
+  return fl;
+}
+
 Malerflaeche::~Malerflaeche() {
   if (maler_.isActive()) abschliessen();
 }

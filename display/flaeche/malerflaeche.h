@@ -1,8 +1,10 @@
 #pragma once
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <memory>
 #include <vector>
 
 #include "display/flaeche/rechteck.h"
@@ -26,6 +28,7 @@ class QPaintDevice;
 class Malerflaeche final : public Zeichenflaeche {
  public:
   Malerflaeche(QPaintDevice& geraet, Real faktor);
+  Malerflaeche(std::unique_ptr<QImage> huelle, Real faktor);
   ~Malerflaeche() override;
 
   void MoveTo(int x, int y) override;
@@ -37,6 +40,8 @@ class Malerflaeche final : public Zeichenflaeche {
   void fein_rechteck(Feinpunkt a, Feinpunkt b) override;
   void beschneiden(std::optional<Rechteck> r) override;
   Rechteck textrahmen(int x, int y, const QString& text) override;
+  // On an image: a second surface on a second image over the same memory.
+  std::unique_ptr<Zeichenflaeche> zweite() override;
   void anfangen() override;
   void abschliessen() override;
 
@@ -54,6 +59,7 @@ class Malerflaeche final : public Zeichenflaeche {
   void band(Real links, Real oben, Real rechts, Real unten, bool waagrecht, Farbe c, int w);
   void feld(Real links, Real oben, Real rechts, Real unten, Farbe c);
 
+  std::unique_ptr<QImage> huelle_;  // for a second surface: the image over another's memory
   QPaintDevice& geraet_;
   Real k_;
   QPainter maler_;
@@ -63,7 +69,6 @@ class Malerflaeche final : public Zeichenflaeche {
   // Consecutive strokes of one pen are drawn in one go, as separate lines:
   // QPainter fills a long self-overlapping path many times slower than its
   // segments one by one.
-  QPointF genau_;  // the exact current position
   std::vector<QPointF> zug_;  // in designed pixels
   Farbe zug_farbe_{};
   int zug_breite_ = 1;

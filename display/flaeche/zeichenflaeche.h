@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "display/flaeche/rechteck.h"
@@ -35,7 +36,10 @@ class Zeichenflaeche {
   Farbe schriftfarbe{0, 0, 0};
   Farbe fensterfarbe{255, 255, 255};  // the window's own background colour
 
-  virtual void MoveTo(int x, int y) { position_ = {x, y}; }
+  virtual void MoveTo(int x, int y) {
+    position_ = {x, y};
+    genau_ = QPointF(x, y);
+  }
   virtual void LineTo(int x, int y) = 0;
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void TextOut(int x, int y, const QString& text) = 0;
@@ -58,6 +62,10 @@ class Zeichenflaeche {
   // lets it reach the whole surface again. Inside r each operation paints
   // exactly the pixels it paints without the confinement.
   virtual void beschneiden(std::optional<Rechteck> r) = 0;
+  // A surface that paints the same pixels from another thread at the same
+  // time, each confined to its own rectangles; none where the device
+  // cannot be shared.
+  virtual std::unique_ptr<Zeichenflaeche> zweite() { return nullptr; }
   // Whether every operation sets the pixels it paints to one colour, whatever
   // was painted before and however operations follow one another, so that an
   // operation that did not change paints the same pixels as before.
@@ -77,6 +85,7 @@ class Zeichenflaeche {
   Zeichenflaeche& operator=(const Zeichenflaeche&) = default;
 
   QPoint position_;
+  QPointF genau_;  // the current position exactly
 };
 
 // A pen w pixels wide (w > 1) covers the offsets stift_von(w) … stift_von(w) + w − 1
