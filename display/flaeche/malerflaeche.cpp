@@ -28,10 +28,12 @@ Malerflaeche::Malerflaeche(std::unique_ptr<QImage> huelle, Real faktor)
   oberlaenge_ = QFontMetrics(schrift_, &geraet_).ascent();
 }
 
-// The second image writes into the first one's pixels; the first is made
-// the sole owner of its memory first, so that neither copies it.
+// The second image writes into the first one's pixels. The painter starts on
+// the first image before its memory is handed on: starting, it makes the
+// image the sole owner of its memory, so neither copies it later.
 std::unique_ptr<Zeichenflaeche> Malerflaeche::zweite() {
   if (geraet_.devType() != QInternal::Image) return nullptr;
+  maler();
   auto& bild = static_cast<QImage&>(geraet_);
   auto huelle = std::make_unique<QImage>(bild.bits(), bild.width(), bild.height(), bild.bytesPerLine(),
                                          bild.format());
