@@ -422,6 +422,27 @@ class TstAbbildung : public QObject {
     QCOMPARE(nur, ganz.copy(0, 0, 780, 706));
   }
 
+  // A vector figure leaves the window as it was: its labels keep their
+  // face and width, at factor 1 and at a zoom step.
+  void vektorbild_laesst_das_fenster_wie_es_war_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("format");
+    for (double zoom : {1.0, 1.5}) {
+      QTest::addRow("PDF %g", zoom) << zoom << int(Bildformat::pdf);
+      QTest::addRow("SVG %g", zoom) << zoom << int(Bildformat::svg);
+    }
+  }
+  void vektorbild_laesst_das_fenster_wie_es_war() {
+    QFETCH(double, zoom);
+    QFETCH(int, format);
+    f->zoom_setzen(zoom);
+    const QImage vorher = f->grab().toImage();
+    QString grund;
+    for (int mal = 0; mal < 2; ++mal)
+      QVERIFY(abbildung_kodieren(*f, Abbildung{}, Bildformat(format), QString(), grund));
+    QCOMPARE(f->grab().toImage(), vorher);
+  }
+
   void strg_c_legt_das_bild_in_die_zwischenablage() {
     QApplication::clipboard()->clear();
     f->SB_fein->setValue(7);

@@ -138,7 +138,9 @@ class Vektorschrift {
     fenster_.setFont(f);
     for (QLabel* l : fenster_.findChildren<QLabel*>()) {
       if (l == fenster_.L_fein || l == fenster_.L_fsperr) continue;
-      labels_.push_back({l, l->size(), l->font().resolveMask() ? l->font() : QFont()});
+      // Read after the window's font has changed: whether the label has a
+      // font of its own tells, not the font it now inherits.
+      labels_.push_back({l, l->size(), l->testAttribute(Qt::WA_SetFont) ? l->font() : QFont()});
       beschriftung_einpassen(l, l->width());
     }
   }
