@@ -393,6 +393,30 @@ class TestTForm1 : public QObject {
     QVERIFY(ziel->grab().toImage() != ohne);
   }
 
+  // The focus mark is on the screen from the first picture on: at start the
+  // end button looks as when Tab has brought the focus to it, not as it does
+  // without the focus.
+  void focusMarkShowsAtStart() {
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    const QRect ort = f->Bende->geometry();
+    const QImage start = fensterinhalt(*f).copy(ort);
+    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    f->Bdruck->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(fensterinhalt(*f).copy(ort) != start);
+    const QImage ohne = fensterinhalt(*f).copy(ort);
+    f->Memo1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->Memo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    QTRY_VERIFY(fensterinhalt(*f).copy(ort) != ohne);
+    QCOMPARE(fensterinhalt(*f).copy(ort), start);
+    // So it stays when the window has been hidden and is shown again.
+    f->hide();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->Bende->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(fensterinhalt(*f).copy(ort), start);
+  }
+
   void endButtonClosesTheWindow() {
     QTest::mouseClick(f->Bende, Qt::LeftButton);
     QVERIFY(!f->isVisible());

@@ -19,6 +19,7 @@
 #include "display/schrift.h"
 #include "display/zeichnen.h"
 #include "ui/bilder/befehlszeile.h"
+#include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/fenster/einpassen.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
@@ -203,6 +204,7 @@ QSize abbildung_groesse(const TForm1& fenster, const Abbildung& a) { return bere
 
 QImage abbildung_bild(TForm1& fenster, const Abbildung& a) {
   if (a.nur_diagramme) return fenster.bild().copy(skaliert(DIAGRAMMBEREICH, rasterfaktor(fenster)));
+  const OhneFokusmarke ohne_marke(fenster);
   return fenster.grab(fenster.bildrechteck()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -227,6 +229,7 @@ void abbildung_malen(QPainter& p, TForm1& fenster, const Abbildung& a) {
   p.drawPicture(0, 0, diagramme);
   p.restore();
   if (!a.nur_diagramme) {
+    const OhneFokusmarke ohne_marke(fenster);
     const Vektorschrift schrift(fenster);
     steuerelemente_malen(p, fenster, fenster, r, r);
   }

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "ui/bilder/bmp_datei.h"
+#include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/dialoge.h"
 
 namespace {
@@ -216,6 +217,11 @@ Speicherergebnis bildschirm_speichern(Dialoge& dialoge, const Bildschirmaufnahme
   return ergebnis;
 }
 
+QImage fensteraufnahme(QWidget& fenster) {
+  const OhneFokusmarke ohne_marke(fenster);
+  return fenster.grab().toImage();
+}
+
 void bildschirm_speichern(QWidget& fenster, Dialoge& dialoge) {
   Bildschirmaufnahme aufnahme;
   aufnahme.bildschirm = [&fenster, &dialoge] {
@@ -225,7 +231,7 @@ void bildschirm_speichern(QWidget& fenster, Dialoge& dialoge) {
     QScreen* schirm = QGuiApplication::primaryScreen();
     return schirm ? schirm->grabWindow(0).toImage() : QImage();
   };
-  aufnahme.fenster = [&fenster] { return fenster.grab().toImage(); };
+  aufnahme.fenster = [&fenster] { return fensteraufnahme(fenster); };
   aufnahme.bits = bdruck_bits_des_bildschirms();
   bildschirm_speichern(dialoge, aufnahme);
 }

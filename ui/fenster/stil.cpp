@@ -11,7 +11,9 @@ Programmstil::Programmstil() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 void Programmstil::drawComplexControl(ComplexControl element, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
   QProxyStyle::drawComplexControl(element, option, painter, widget);
-  if (element != CC_ScrollBar || !(option->state & State_HasFocus)) return;
+  // Like every focus mark, only where the window shows them (see TForm1::showEvent).
+  if (element != CC_ScrollBar || !(option->state & State_HasFocus) || !(option->state & State_KeyboardFocusChange))
+    return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, false);
   painter->setBrush(Qt::NoBrush);

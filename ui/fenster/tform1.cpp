@@ -260,7 +260,7 @@ void TForm1::Form_create() {
   z_.f_max = z_.f_s;
   z_.T_s = 1 / z_.f_s;
 
-  Bende->setFocus();
+  Bende->setFocus();  // its focus mark shows from the first picture on (showEvent)
   show();
   raise();
   activateWindow();
@@ -505,6 +505,14 @@ QRect TForm1::bildrechteck() const {
 QPoint TForm1::designpunkt(QPoint fensterpunkt) const {
   const QPoint p = fensterpunkt - versatz_;
   return {static_cast<int>(std::floor(p.x() / faktor_)), static_cast<int>(std::floor(p.y() / faktor_))};
+}
+
+// The focus mark shows from the first picture on, not only once a key has
+// moved the focus: a Return on the focused button must never act unseen. Qt
+// forgets this whenever the window hides, so every showing tells it anew.
+void TForm1::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

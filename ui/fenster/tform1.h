@@ -124,6 +124,7 @@ class TForm1 : public QWidget {
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
