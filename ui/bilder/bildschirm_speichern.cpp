@@ -18,6 +18,7 @@
 #include "ui/bilder/bmp_datei.h"
 #include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/dialoge.h"
+#include "ui/fenster/notiz.h"
 
 namespace {
 
@@ -223,6 +224,9 @@ QImage fensteraufnahme(QWidget& fenster) {
 }
 
 void bildschirm_speichern(QWidget& fenster, Dialoge& dialoge) {
+  // A note of the window is not part of the picture: it goes before the
+  // question, so the screen is repainted under it by the time of the capture.
+  notiz_verbergen(fenster);
   Bildschirmaufnahme aufnahme;
   aufnahme.bildschirm = [&fenster, &dialoge] {
     // The picture must not show the closed confirmation: wait until the
