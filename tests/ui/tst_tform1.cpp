@@ -400,6 +400,7 @@ class TestTForm1 : public QObject {
   // without the focus.
   void focusMarkShowsAtStart() {
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QTest::qWait(100);  // on a real X server the repaint for the activation comes a little later
     const QRect ort = f->Bende->geometry();
     const QImage start = fensterinhalt(*f).copy(ort);
     QCOMPARE(QApplication::focusWidget(), f->Bende);
@@ -414,6 +415,7 @@ class TestTForm1 : public QObject {
     // So it stays when the window has been hidden and is shown again.
     f->hide();
     f->show();
+    f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     f->Bende->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(fensterinhalt(*f).copy(ort), start);
