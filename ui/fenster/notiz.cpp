@@ -16,6 +16,7 @@ QLabel* notiz_anlegen(QWidget& fenster) {
   n->setObjectName(QLatin1String(NAME));
   n->setAttribute(Qt::WA_ShowWithoutActivating);
   n->setAlignment(Qt::AlignCenter);
+  n->setTextFormat(Qt::PlainText);  // a file name with "<" in a later note stays as it is
   n->setFrameStyle(QFrame::Box | QFrame::Plain);
   n->setAutoFillBackground(true);
   QPalette p = n->palette();
