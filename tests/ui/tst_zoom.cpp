@@ -48,6 +48,17 @@ QRect flaeche_von(const QImage& b, QRgb farbe) {
   return r;
 }
 
+// The smallest rectangle around the dark pixels (text, marks) inside a
+// designed rectangle of a picture at factor k.
+QRect tinte(const QImage& b, QRect entwurf, Real k) {
+  const auto x = [k](int v) { return static_cast<int>(v * k); };
+  QRect r;
+  for (int y = x(entwurf.top()); y < x(entwurf.bottom() + 1); ++y)
+    for (int i = x(entwurf.left()); i < x(entwurf.right() + 1); ++i)
+      if (qGray(b.pixel(i, y)) < 80) r |= QRect(i, y, 1, 1);
+  return r;
+}
+
 // The plots' part of a picture at factor k: left of the control column at 780.
 QImage diagramme(const QImage& b, Real k) {
   return b.copy(0, 0, static_cast<int>(780 * k), b.height());
@@ -181,8 +192,15 @@ class TstZoom : public QObject {
   // pixels of --skala F, the controls in the same places.
   void bildschirmSkalierung_data() {
     QTest::addColumn<QString>("skala");
-    QTest::newRow("1.5") << QStringLiteral("1.5");
-    QTest::newRow("2") << QStringLiteral("2");
+    // How far a text's ink may end from where --skala ends it, in percent of
+    // its width: at a whole factor not at all (1 pixel of smoothing); at a
+    // fractional one the scalable face's advances, rounded to the window's own
+    // pixels, add up to a little more (at 1.25 --skala draws a strike, which
+    // a scaling painter cannot draw).
+    QTest::addColumn<double>("breite_prozent");
+    QTest::newRow("1.25") << QStringLiteral("1.25") << 2.5;
+    QTest::newRow("1.5") << QStringLiteral("1.5") << 2.5;
+    QTest::newRow("2") << QStringLiteral("2") << 0.0;
   }
   void bildschirmSkalierung() {
     QFETCH(QString, skala);
@@ -191,7 +209,31 @@ class TstZoom : public QObject {
     const QImage schirm = bild_der_kommandozeile(einstellungen, {QStringLiteral("QT_SCALE_FACTOR=") + skala});
     const QImage kommandozeile = bild_der_kommandozeile(einstellungen + QStringList{QStringLiteral("--skala"), skala});
     const Real k = static_cast<Real>(skala.toDouble());
+    QFETCH(double, breite_prozent);
     QCOMPARE(schirm.size(), kommandozeile.size());
+    // The controls' texts in the face of the screen's pixels: in the same
+    // places as --skala draws them, their letters not spread apart.
+    const struct {
+      const char* name;
+      QRect entwurf;  // designed rectangle in the client area (of a button: inside its frame)
+    } texte[] = {{"Label1", {792, 10, 210, 16}},  {"RG_ein 2", {796, 57, 200, 20}},
+                 {"B_phi", {791, 117, 211, 19}},  {"Label2", {788, 144, 215, 16}},
+                 {"Label12", {788, 208, 70, 16}}, {"Label13", {820, 549, 130, 16}},
+                 {"Bende", {793, 683, 208, 19}}};
+    for (const auto& t : texte) {
+      const QRect a = tinte(schirm, t.entwurf, k), b = tinte(kommandozeile, t.entwurf, k);
+      const QString was = QStringLiteral("%1: %2,%3 %4x%5 gegen %6,%7 %8x%9")
+                              .arg(QLatin1String(t.name))
+                              .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                              .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+      QVERIFY2(!b.isEmpty(), qPrintable(was));
+      const int spiel = 1 + static_cast<int>(b.width() * breite_prozent / 100);
+      QVERIFY2(std::abs(a.left() - b.left()) <= spiel && std::abs(a.right() - b.right()) <= spiel,
+               qPrintable(was));
+      const int hoehe_spiel = breite_prozent == 0 ? 1 : 3;
+      QVERIFY2(std::abs(a.top() - b.top()) <= hoehe_spiel && std::abs(a.bottom() - b.bottom()) <= hoehe_spiel,
+               qPrintable(was));
+    }
     QCOMPARE(diagramme(schirm, k), diagramme(kommandozeile, k));
     // The coloured controls: input panel, text box, filter panel.
     for (QRgb farbe : {qRgb(199, 91, 255), qRgb(0, 135, 255), qRgb(0, 196, 0)}) {

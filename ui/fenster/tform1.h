@@ -29,7 +29,9 @@ class Zoomstil;
 
 // Where the window's outer top left corner goes on a screen of the given size:
 // the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
-// truncated toward zero and nothing clamped.
+// truncated toward zero. Never above or left of the screen: where the window
+// fits the screen it stands wholly on it, where it does not (a small screen,
+// or a scale factor that leaves few logical pixels) its title bar stays on it.
 QPoint startposition(QSize schirm);
 
 // The main window: the plots on the left, the controls on the right. Each
