@@ -1,6 +1,10 @@
 // The window at other sizes: zoom keys, full screen, and one picture for the
 // window, the command line and a screen with a scale factor.
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -45,6 +49,16 @@ QRect flaeche_von(const QImage& b, QRgb farbe) {
   for (int y = 0; y < b.height(); ++y)
     for (int x = 0; x < b.width(); ++x)
       if (b.pixel(x, y) == farbe) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+// The smallest rectangle around the pixels that pass a test.
+template <typename Test>
+QRect flaeche_von_wenn(const QImage& b, Test passt) {
+  QRect r;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (passt(b.pixel(x, y))) r |= QRect(x, y, 1, 1);
   return r;
 }
 
@@ -245,6 +259,74 @@ class TstZoom : public QObject {
                                                   .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
                                                   .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
     }
+  }
+
+  // The marks scale with the zoom as the texts do: at factor 2 the scroll
+  // bars' and the drop-down's arrows, the radio circles and the focus frames
+  // are twice as large (as wide) as at factor 1, within a pixel.
+  void markenWachsen_data() {
+    QTest::addColumn<QString>("marke");
+    QTest::newRow("Pfeil des Rollbalkens") << QStringLiteral("rollbalken");
+    QTest::newRow("Pfeil der Auswahlliste") << QStringLiteral("auswahl");
+    QTest::newRow("Kreis des Optionsfelds") << QStringLiteral("kreis");
+    QTest::newRow("Fokusrahmen des Optionsfelds") << QStringLiteral("fokus");
+  }
+  void markenWachsen() {
+    QFETCH(QString, marke);
+    const auto messen = [&] {
+      if (marke == QLatin1String("rollbalken")) {
+        // The left arrow: the dark pixels in the bar's left square.
+        const QImage b = f->SB_fein->grab().toImage();
+        return flaeche_von_wenn(b.copy(0, 0, b.height(), b.height()), [](QRgb p) { return qGray(p) < 100; })
+            .size();
+      }
+      if (marke == QLatin1String("auswahl")) {
+        // The arrow: the grey pixels right of the text, on the light button.
+        const QImage b = f->CB_tmax->grab().toImage();
+        const int x = b.width() * 2 / 3;
+        return flaeche_von_wenn(b.copy(x, 0, b.width() - x, b.height()), [](QRgb p) { return qGray(p) < 150; })
+            .size();
+      }
+      // Of the second radio button, on the group's colour (at its right edge).
+      const QImage b = f->RG_ein_eintrag[1]->grab().toImage();
+      const QRgb panel = b.pixel(b.width() - 1, b.height() / 2);
+      if (marke == QLatin1String("kreis")) {
+        // The circle: what is not the panel left of the text.
+        const int breite = f->RG_ein_eintrag[1]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+        return flaeche_von_wenn(b.copy(0, 0, breite + 2, b.height()), [panel](QRgb p) { return p != panel; })
+            .size();
+      }
+      // The focus frame around the text: its top edge's thickness, the rows
+      // from the top that stand out against the row three below (its fill or
+      // the group), fewest over the columns across the text, so that no
+      // letter adds to it.
+      const auto anders = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 25;
+      };
+      int dicke = b.height();
+      for (int x = b.width() / 4; x < b.width() * 3 / 4; ++x) {
+        int y = 0;
+        while (y < b.height() && b.pixel(x, y) == panel) ++y;
+        int d = 0;
+        while (y + 3 < b.height() && anders(b.pixel(x, y), b.pixel(x, y + 3))) ++y, ++d;
+        dicke = std::min(dicke, d);
+      }
+      return QSize(dicke, dicke);
+    };
+    if (marke == QLatin1String("fokus")) {
+      f->RG_ein_eintrag[0]->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(f->RG_ein_eintrag[0], Qt::Key_Down);  // by keyboard: the frame shows
+      QTRY_VERIFY(f->RG_ein_eintrag[1]->hasFocus());
+    }
+    const QSize eins = messen();
+    QVERIFY2(!eins.isEmpty(), qPrintable(marke));
+    for (int i = 0; i < 4; ++i) taste(Qt::Key_Plus);
+    QCOMPARE(f->faktor(), 2.0L);
+    const QSize zwei = messen();
+    const QString was = QStringLiteral("%1: %2x%3 bei 1, %4x%5 bei 2")
+                            .arg(marke).arg(eins.width()).arg(eins.height()).arg(zwei.width()).arg(zwei.height());
+    QVERIFY2(std::abs(zwei.width() - 2 * eins.width()) <= 1 && std::abs(zwei.height() - 2 * eins.height()) <= 1,
+             qPrintable(was));
   }
 
   // F11: full screen at the largest step that fits the whole screen, the

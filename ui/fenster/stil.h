@@ -9,4 +9,6 @@ class Programmstil : public QProxyStyle {
   Programmstil();
   void drawComplexControl(ComplexControl element, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget = nullptr) const override;
+  // How wide the focus outline is drawn, in pixels.
+  virtual int linienbreite() const { return 1; }
 };
