@@ -12,12 +12,17 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "tests/ui/grosser_schirm.h"
+#include "ui/bilder/bild_speichern_unter.h"
+#include "ui/dialoge.h"
+#include "ui/fenster/hilfe.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
 
@@ -327,6 +332,101 @@ class TstZoom : public QObject {
                             .arg(marke).arg(eins.width()).arg(eins.height()).arg(zwei.width()).arg(zwei.height());
     QVERIFY2(std::abs(zwei.width() - 2 * eins.width()) <= 1 && std::abs(zwei.height() - 2 * eins.height()) <= 1,
              qPrintable(was));
+  }
+
+  // Every other window of the program follows the zoom: at factor 2 (and in
+  // full screen) its text is in the controls' face and size, at least twice
+  // its size at factor 1, and it draws with the controls' style (frames,
+  // arrows, marks); at factor 1 it keeps the application's font and style.
+  // The help window is twice its designed size.
+  void familieWaechst_data() {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<bool>("vollbild");
+    for (const char* fenster : {"kurzinfo", "ablesung", "hilfe", "meldung", "speichern"}) {
+      QTest::newRow(fenster) << QString::fromLatin1(fenster) << false;
+      QTest::newRow((QByteArray(fenster) + " im Vollbild").constData()) << QString::fromLatin1(fenster) << true;
+    }
+  }
+  void familieWaechst() {
+    QFETCH(QString, fenster);
+    QFETCH(bool, vollbild);
+    struct Gesehen {
+      int pixel = 0;  // the text's pixel size
+      QString familie;
+      const QStyle* stil = nullptr;
+      QSize groesse;
+    };
+    // Opens the window, notes what it shows and closes it again.
+    const auto ansehen = [&] {
+      Gesehen g;
+      const auto notieren = [&g](QWidget* w) {
+        if (!w) return;
+        const QFontInfo i(w->font());
+        g = {i.pixelSize(), i.family(), w->style(), w->size()};
+      };
+      const auto kurzinfo = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->windowType() == Qt::ToolTip && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+      };
+      if (fenster == QLatin1String("kurzinfo")) {
+        QToolTip::showText(f->Bende->mapToGlobal(QPoint(5, 5)), f->Bende->toolTip(), f->Bende);
+        notieren(kurzinfo());
+      } else if (fenster == QLatin1String("ablesung")) {
+        // A readout over the first plot's curve, where a tooltip event asks for it.
+        const QPoint p = f->bildrechteck().topLeft() + QPoint(static_cast<int>(100 * f->faktor()),
+                                                               static_cast<int>(60 * f->faktor()));
+        QHelpEvent e(QEvent::ToolTip, p, f->mapToGlobal(p));
+        QApplication::sendEvent(f.get(), &e);
+        notieren(kurzinfo());
+      } else if (fenster == QLatin1String("hilfe")) {
+        f->hilfe_zeigen();
+        notieren(f->hilfefenster());
+        f->hilfefenster()->close();
+      } else {
+        QTimer::singleShot(0, [&] {
+          QWidget* modal = QApplication::activeModalWidget();
+          notieren(modal);
+          if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        });
+        if (fenster == QLatin1String("meldung")) QtDialoge(f.get()).meldung(QStringLiteral("Eine Meldung."));
+        else speicherort_erfragen(*f);
+      }
+      QToolTip::hideText();
+      f->activateWindow();  // the keys go to the main window again
+      [&] { QVERIFY(QTest::qWaitForWindowActive(f.get())); }();
+      return g;
+    };
+    const Gesehen eins = ansehen();
+    QVERIFY2(eins.pixel > 0, "kein Fenster gesehen");
+    QCOMPARE(eins.stil, QApplication::style());
+    if (vollbild) {
+      taste(Qt::Key_F11, Qt::NoModifier);
+      QTRY_VERIFY(f->isFullScreen());
+    } else {
+      for (int i = 0; i < 4; ++i) taste(Qt::Key_Plus);
+    }
+    QCOMPARE(f->faktor(), 2.0L);
+    const Gesehen zwei = ansehen();
+    const QFontInfo steuer(f->Bende->font());
+    QCOMPARE(zwei.familie, steuer.family());
+    QCOMPARE(zwei.pixel, steuer.pixelSize());
+    QVERIFY2(zwei.pixel >= 2 * eins.pixel - 1, qPrintable(QStringLiteral("%1 bei 2, %2 bei 1").arg(zwei.pixel).arg(eins.pixel)));
+    QCOMPARE(zwei.stil, f->Bende->style());
+    QVERIFY(zwei.stil != QApplication::style());
+    if (fenster == QLatin1String("hilfe")) QCOMPARE(zwei.groesse, QSize(1240, 1360));
+    // Back at 1 (full screen left first), everything as it was.
+    if (vollbild) {
+      taste(Qt::Key_F11, Qt::NoModifier);
+      QTRY_VERIFY(!f->isFullScreen());
+    }
+    taste(Qt::Key_0);
+    QCOMPARE(f->faktor(), 1.0L);
+    const Gesehen wieder = ansehen();
+    QCOMPARE(wieder.pixel, eins.pixel);
+    QCOMPARE(wieder.familie, eins.familie);
+    QCOMPARE(wieder.stil, QApplication::style());
+    if (fenster == QLatin1String("hilfe")) QCOMPARE(wieder.groesse, QSize(620, 680));
   }
 
   // F11: full screen at the largest step that fits the whole screen, the

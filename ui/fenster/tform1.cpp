@@ -31,6 +31,7 @@
 #include "ui/bilder/bildschirm_speichern.h"
 #include "ui/dialoge.h"
 #include "ui/fenster/einpassen.h"
+#include "ui/fenster/fensterfamilie.h"
 #include "ui/fenster/hilfe.h"
 #include "ui/fenster/kurzinfos.h"
 #include "ui/fenster/zoom.h"
@@ -132,6 +133,7 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   }();
   steuerelemente_anlegen();
   tasten_anlegen();
+  familie_ = new Fensterfamilie(this);
 }
 
 TForm1::~TForm1() = default;
@@ -486,6 +488,8 @@ void TForm1::anordnen() {
     delete zoomstil_;
     zoomstil_ = neu;
   }
+  familie_->setzen(zoomstil_, font());
+  if (hilfe_) hilfe_->zoom_setzen(faktor_);
   Memo1->document()->setDocumentMargin(static_cast<qreal>(4 * faktor_));
   for (const auto& [w, entwurf] : entwurf_) {
     QRect r = skaliert(entwurf, faktor_);
@@ -550,7 +554,10 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm1::hilfe_zeigen() {
-  if (!hilfe_) hilfe_ = new Hilfefenster(z_, this);
+  if (!hilfe_) {
+    hilfe_ = new Hilfefenster(z_, this);
+    hilfe_->zoom_setzen(faktor_);
+  }
   hilfe_->show();
   hilfe_->raise();
   hilfe_->activateWindow();

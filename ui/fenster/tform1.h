@@ -26,6 +26,7 @@ class Dialoge;
 struct Speicherwahl;
 class Hilfefenster;
 class Zoomstil;
+class Fensterfamilie;
 
 // Where the window's outer top left corner goes on a screen of the given size:
 // the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
@@ -151,6 +152,7 @@ class TForm1 : public QWidget {
   QPoint versatz_;             // top left of the designed area in the window
   std::vector<std::pair<QWidget*, QRect>> entwurf_;  // the controls' designed geometry
   Zoomstil* zoomstil_ = nullptr;  // the controls' style at factors other than 1
+  Fensterfamilie* familie_ = nullptr;  // brings the other windows to the zoom
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
   std::function<std::optional<Speicherwahl>()> speicherort_;
