@@ -267,17 +267,21 @@ class TstZoom : public QObject {
   }
 
   // The marks scale with the zoom as the texts do: at factor 2 the scroll
-  // bars' and the drop-down's arrows, the radio circles and the focus frames
-  // are twice as large (as wide) as at factor 1, within a pixel.
+  // bars' and the drop-down's arrows and the radio circles are twice as
+  // large as at factor 1, within a pixel of smoothing; the focus frames and
+  // the tooltips' frames exactly twice as wide.
   void markenWachsen_data() {
     QTest::addColumn<QString>("marke");
-    QTest::newRow("Pfeil des Rollbalkens") << QStringLiteral("rollbalken");
-    QTest::newRow("Pfeil der Auswahlliste") << QStringLiteral("auswahl");
-    QTest::newRow("Kreis des Optionsfelds") << QStringLiteral("kreis");
-    QTest::newRow("Fokusrahmen des Optionsfelds") << QStringLiteral("fokus");
+    QTest::addColumn<int>("spiel");  // pixels a smoothed mark may differ by; none for a line's width
+    QTest::newRow("Pfeil des Rollbalkens") << QStringLiteral("rollbalken") << 1;
+    QTest::newRow("Pfeil der Auswahlliste") << QStringLiteral("auswahl") << 1;
+    QTest::newRow("Kreis des Optionsfelds") << QStringLiteral("kreis") << 1;
+    QTest::newRow("Fokusrahmen des Optionsfelds") << QStringLiteral("fokus") << 0;
+    QTest::newRow("Rahmen der Kurzinfo") << QStringLiteral("kurzinfo") << 0;
   }
   void markenWachsen() {
     QFETCH(QString, marke);
+    QFETCH(int, spiel);
     const auto messen = [&] {
       if (marke == QLatin1String("rollbalken")) {
         // The left arrow: the dark pixels in the bar's left square.
@@ -291,6 +295,20 @@ class TstZoom : public QObject {
         const int x = b.width() * 2 / 3;
         return flaeche_von_wenn(b.copy(x, 0, b.width() - x, b.height()), [](QRgb p) { return qGray(p) < 150; })
             .size();
+      }
+      if (marke == QLatin1String("kurzinfo")) {
+        // Bende's tooltip: its frame's rows in the text colour down its middle.
+        QToolTip::showText(f->Bende->mapToGlobal(QPoint(5, 5)), f->Bende->toolTip(), f->Bende);
+        QWidget* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->windowType() == Qt::ToolTip && w->isVisible()) tip = w;
+        if (!tip) return QSize();
+        const QImage b = tip->grab().toImage();
+        const QRgb rahmen = tip->palette().color(QPalette::ToolTipText).rgb();
+        int dicke = 0;
+        while (dicke < b.height() && b.pixel(b.width() / 2, dicke) == rahmen) ++dicke;
+        QToolTip::hideText();
+        return QSize(dicke, dicke);
       }
       // Of the second radio button, on the group's colour (at its right edge).
       const QImage b = f->RG_ein_eintrag[1]->grab().toImage();
@@ -330,7 +348,8 @@ class TstZoom : public QObject {
     const QSize zwei = messen();
     const QString was = QStringLiteral("%1: %2x%3 bei 1, %4x%5 bei 2")
                             .arg(marke).arg(eins.width()).arg(eins.height()).arg(zwei.width()).arg(zwei.height());
-    QVERIFY2(std::abs(zwei.width() - 2 * eins.width()) <= 1 && std::abs(zwei.height() - 2 * eins.height()) <= 1,
+    QVERIFY2(std::abs(zwei.width() - 2 * eins.width()) <= spiel &&
+                 std::abs(zwei.height() - 2 * eins.height()) <= spiel,
              qPrintable(was));
   }
 
@@ -355,6 +374,7 @@ class TstZoom : public QObject {
       QString familie;
       const QStyle* stil = nullptr;
       QSize groesse;
+      QSize symbol;  // a message box's icon
     };
     // Opens the window, notes what it shows and closes it again.
     const auto ansehen = [&] {
@@ -362,7 +382,9 @@ class TstZoom : public QObject {
       const auto notieren = [&g](QWidget* w) {
         if (!w) return;
         const QFontInfo i(w->font());
-        g = {i.pixelSize(), i.family(), w->style(), w->size()};
+        g = {i.pixelSize(), i.family(), w->style(), w->size(), {}};
+        if (const auto* l = w->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+          g.symbol = l->pixmap().deviceIndependentSize().toSize();
       };
       const auto kurzinfo = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -415,6 +437,10 @@ class TstZoom : public QObject {
     QCOMPARE(zwei.stil, f->Bende->style());
     QVERIFY(zwei.stil != QApplication::style());
     if (fenster == QLatin1String("hilfe")) QCOMPARE(zwei.groesse, QSize(1240, 1360));
+    if (fenster == QLatin1String("meldung")) {
+      QVERIFY(!eins.symbol.isEmpty());
+      QCOMPARE(zwei.symbol, eins.symbol * 2);
+    }
     // Back at 1 (full screen left first), everything as it was.
     if (vollbild) {
       taste(Qt::Key_F11, Qt::NoModifier);
@@ -427,6 +453,7 @@ class TstZoom : public QObject {
     QCOMPARE(wieder.familie, eins.familie);
     QCOMPARE(wieder.stil, QApplication::style());
     if (fenster == QLatin1String("hilfe")) QCOMPARE(wieder.groesse, QSize(620, 680));
+    QCOMPARE(wieder.symbol, eins.symbol);
   }
 
   // F11: full screen at the largest step that fits the whole screen, the

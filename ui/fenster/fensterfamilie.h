@@ -16,6 +16,7 @@ class Fensterfamilie : public QObject {
  public:
   // Watches the application for windows other than hauptfenster; a child of it.
   explicit Fensterfamilie(QWidget* hauptfenster);
+  ~Fensterfamilie() override;  // leaves the tooltips as it found them
 
   // The zoom in force: its style (none at factor 1) and font, for every
   // window already open and every one to come.
@@ -29,6 +30,8 @@ class Fensterfamilie : public QObject {
   void anwenden(QWidget* w) const;
 
   QWidget* hauptfenster_;
-  QPointer<QStyle> stil_;
+  QPointer<QStyle> stil_;  // the main window's, which goes with the zoom
   QFont schrift_;
+  QFont kurzinfo_schrift_;  // the tooltips' font at factor 1
+  bool gezoomt_ = false;    // whether the windows are at a factor other than 1
 };

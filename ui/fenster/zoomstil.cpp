@@ -109,6 +109,19 @@ void Zoomstil::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     painter->restore();
     return;
   }
+  if (element == PE_PanelTipLabel && linienbreite() > 1) {
+    // A tooltip's panel with a frame as wide as the factor.
+    const int b = linienbreite();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(option->rect, option->palette.toolTipBase());
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(option->palette.toolTipText(), b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal h = b / 2.0;
+    painter->drawRect(QRectF(option->rect).adjusted(h, h, -h, -h));
+    painter->restore();
+    return;
+  }
   {
     const Aufgeloest aufgeloest(option, faktor_, widget);
     Programmstil::drawPrimitive(element, option, painter, widget);
