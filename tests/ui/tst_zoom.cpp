@@ -375,6 +375,7 @@ class TstZoom : public QObject {
       const QStyle* stil = nullptr;
       QSize groesse;
       QSize symbol;  // a message box's icon
+      int rollbalken = 0;  // the help's scroll bar: its width
     };
     // Opens the window, notes what it shows and closes it again.
     const auto ansehen = [&] {
@@ -382,7 +383,9 @@ class TstZoom : public QObject {
       const auto notieren = [&g](QWidget* w) {
         if (!w) return;
         const QFontInfo i(w->font());
-        g = {i.pixelSize(), i.family(), w->style(), w->size(), {}};
+        g = {i.pixelSize(), i.family(), w->style(), w->size(), {}, 0};
+        for (const QScrollBar* b : w->findChildren<QScrollBar*>())
+          if (b->isVisible() && b->orientation() == Qt::Vertical) g.rollbalken = b->width();
         if (const auto* l = w->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
           g.symbol = l->pixmap().deviceIndependentSize().toSize();
       };
@@ -403,6 +406,8 @@ class TstZoom : public QObject {
         notieren(kurzinfo());
       } else if (fenster == QLatin1String("hilfe")) {
         f->hilfe_zeigen();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(f->hilfefenster())); }();
+        QCoreApplication::processEvents();  // laid out as the user sees it
         notieren(f->hilfefenster());
         f->hilfefenster()->close();
       } else {
@@ -436,7 +441,11 @@ class TstZoom : public QObject {
     QVERIFY2(zwei.pixel >= 2 * eins.pixel - 1, qPrintable(QStringLiteral("%1 bei 2, %2 bei 1").arg(zwei.pixel).arg(eins.pixel)));
     QCOMPARE(zwei.stil, f->Bende->style());
     QVERIFY(zwei.stil != QApplication::style());
-    if (fenster == QLatin1String("hilfe")) QCOMPARE(zwei.groesse, QSize(1240, 1360));
+    if (fenster == QLatin1String("hilfe")) {
+      QCOMPARE(zwei.groesse, QSize(1240, 1360));
+      QVERIFY(eins.rollbalken > 0);
+      QCOMPARE(zwei.rollbalken, 2 * eins.rollbalken);
+    }
     if (fenster == QLatin1String("meldung")) {
       QVERIFY(!eins.symbol.isEmpty());
       QCOMPARE(zwei.symbol, eins.symbol * 2);
@@ -453,6 +462,7 @@ class TstZoom : public QObject {
     QCOMPARE(wieder.familie, eins.familie);
     QCOMPARE(wieder.stil, QApplication::style());
     if (fenster == QLatin1String("hilfe")) QCOMPARE(wieder.groesse, QSize(620, 680));
+    QCOMPARE(wieder.rollbalken, eins.rollbalken);
     QCOMPARE(wieder.symbol, eins.symbol);
   }
 
