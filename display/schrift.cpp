@@ -133,9 +133,16 @@ QFont plotschrift(Real faktor) { return faktor == 1 ? plotschrift() : skaliert(1
 
 QFont steuerschrift(Real faktor) { return faktor == 1 ? steuerschrift() : skaliert(16, faktor); }
 
-QFont steuerschrift(Real faktor, qreal pixelverhaeltnis, int dpi) {
+QFont steuerschrift(Real faktor, qreal pixelverhaeltnis) {
   if (pixelverhaeltnis == 1) return steuerschrift(faktor);
   QFont f = skaliert(16, faktor * static_cast<Real>(pixelverhaeltnis), false);
-  f.setPointSizeF(f.pixelSize() / pixelverhaeltnis * 72.0 / dpi);
+  // The face takes whole pixel sizes in the window's pixels; the advances
+  // are stretched by what the device's size lacks, so every text keeps its
+  // width.
+  const int geraet = f.pixelSize();
+  const int fenster = std::max(1, static_cast<int>(std::lround(geraet / pixelverhaeltnis)));
+  f.setPixelSize(fenster);
+  if (fenster * pixelverhaeltnis != geraet)
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.0 * geraet / (fenster * pixelverhaeltnis));
   return f;
 }

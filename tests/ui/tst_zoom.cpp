@@ -211,15 +211,18 @@ class TstZoom : public QObject {
   // pixels of --skala F, the controls in the same places.
   void bildschirmSkalierung_data() {
     QTest::addColumn<QString>("skala");
-    // How far a text's ink may end from where --skala ends it, in percent of
-    // its width: at a whole factor not at all (1 pixel of smoothing); at a
-    // fractional one the scalable face's advances, rounded to the window's own
-    // pixels, add up to a little more (at 1.25 --skala draws a strike, which
-    // a scaling painter cannot draw).
-    QTest::addColumn<double>("breite_prozent");
-    QTest::newRow("1.25") << QStringLiteral("1.25") << 2.5;
-    QTest::newRow("1.5") << QStringLiteral("1.5") << 2.5;
-    QTest::newRow("2") << QStringLiteral("2") << 0.0;
+    // How far a text's ink may end from where --skala ends it: at a whole
+    // factor a pixel of smoothing; at a fractional one the scalable face
+    // rounds a little differently in the window's own pixels, a pixel more
+    // at its bottom; at 1.25 --skala draws a strike, which a scaling painter
+    // cannot draw (the scalable face instead). A label narrowed to fit may
+    // differ by 1 % of its width more: the narrowing goes in whole percent.
+    QTest::addColumn<int>("spiel");
+    QTest::addColumn<int>("hoehe_spiel");
+    QTest::newRow("1.25") << QStringLiteral("1.25") << 3 << 3;
+    QTest::newRow("1.5") << QStringLiteral("1.5") << 1 << 2;
+    QTest::newRow("1.75") << QStringLiteral("1.75") << 1 << 2;
+    QTest::newRow("2") << QStringLiteral("2") << 1 << 1;
   }
   void bildschirmSkalierung() {
     QFETCH(QString, skala);
@@ -228,17 +231,19 @@ class TstZoom : public QObject {
     const QImage schirm = bild_der_kommandozeile(einstellungen, {QStringLiteral("QT_SCALE_FACTOR=") + skala});
     const QImage kommandozeile = bild_der_kommandozeile(einstellungen + QStringList{QStringLiteral("--skala"), skala});
     const Real k = static_cast<Real>(skala.toDouble());
-    QFETCH(double, breite_prozent);
+    QFETCH(int, spiel);
+    QFETCH(int, hoehe_spiel);
     QCOMPARE(schirm.size(), kommandozeile.size());
     // The controls' texts in the face of the screen's pixels: in the same
     // places as --skala draws them, their letters not spread apart.
     const struct {
       const char* name;
       QRect entwurf;  // designed rectangle in the client area (of a button: inside its frame)
-    } texte[] = {{"Label1", {792, 10, 210, 16}},  {"RG_ein 2", {796, 57, 200, 20}},
-                 {"B_phi", {791, 117, 211, 19}},  {"Label2", {788, 144, 215, 16}},
-                 {"Label12", {788, 208, 70, 16}}, {"Label13", {820, 549, 130, 16}},
-                 {"Bende", {793, 683, 208, 19}}};
+      bool schmal;    // narrowed to fit its rectangle
+    } texte[] = {{"Label1", {792, 10, 210, 16}, false},  {"RG_ein 2", {796, 57, 200, 20}, false},
+                 {"B_phi", {791, 117, 211, 19}, false},  {"Label2", {788, 144, 215, 16}, true},
+                 {"Label12", {788, 208, 70, 16}, false}, {"Label13", {820, 549, 130, 16}, true},
+                 {"Bende", {793, 683, 208, 19}, false}};
     for (const auto& t : texte) {
       const QRect a = tinte(schirm, t.entwurf, k), b = tinte(kommandozeile, t.entwurf, k);
       const QString was = QStringLiteral("%1: %2,%3 %4x%5 gegen %6,%7 %8x%9")
@@ -246,10 +251,9 @@ class TstZoom : public QObject {
                               .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
                               .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
       QVERIFY2(!b.isEmpty(), qPrintable(was));
-      const int spiel = 1 + static_cast<int>(b.width() * breite_prozent / 100);
-      QVERIFY2(std::abs(a.left() - b.left()) <= spiel && std::abs(a.right() - b.right()) <= spiel,
+      const int breite_spiel = spiel + (t.schmal ? b.width() / 100 : 0);
+      QVERIFY2(std::abs(a.left() - b.left()) <= breite_spiel && std::abs(a.right() - b.right()) <= breite_spiel,
                qPrintable(was));
-      const int hoehe_spiel = breite_prozent == 0 ? 1 : 3;
       QVERIFY2(std::abs(a.top() - b.top()) <= hoehe_spiel && std::abs(a.bottom() - b.bottom()) <= hoehe_spiel,
                qPrintable(was));
     }

@@ -478,7 +478,7 @@ void TForm1::anordnen() {
   versatz_ = isFullScreen() ? QPoint((width() - c.width()) / 2, (height() - c.height()) / 2) : QPoint();
   // The face for the device's pixels, its size in the window's own.
   const Real geraetefaktor = faktor_ * static_cast<Real>(devicePixelRatioF());
-  setFont(steuerschrift(faktor_, devicePixelRatioF(), logicalDpiY()));
+  setFont(steuerschrift(faktor_, devicePixelRatioF()));
   // At factor 1 the application's own style, at any other the scaled one.
   // The style is a child of the window, so it outlives the controls.
   if (faktor_ == 1 ? zoomstil_ != nullptr : !zoomstil_ || zoomstil_->faktor() != faktor_) {
