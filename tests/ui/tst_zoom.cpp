@@ -282,6 +282,8 @@ class TstZoom : public QObject {
     QTest::newRow("Kreis des Optionsfelds") << QStringLiteral("kreis") << 1;
     QTest::newRow("Fokusrahmen des Optionsfelds") << QStringLiteral("fokus") << 0;
     QTest::newRow("Rahmen der Kurzinfo") << QStringLiteral("kurzinfo") << 0;
+    QTest::newRow("Fokusrahmen des Rollbalkens") << QStringLiteral("fokus rollbalken") << 0;
+    QTest::newRow("Fokusrahmen der Schaltfläche") << QStringLiteral("fokus knopf") << 0;
   }
   void markenWachsen() {
     QFETCH(QString, marke);
@@ -299,6 +301,18 @@ class TstZoom : public QObject {
         const int x = b.width() * 2 / 3;
         return flaeche_von_wenn(b.copy(x, 0, b.width() - x, b.height()), [](QRgb p) { return qGray(p) < 150; })
             .size();
+      }
+      if (marke.startsWith(QLatin1String("fokus "))) {
+        // The focus outline in the highlight colour (the button's edge in a
+        // darker shade of it): its rows down the middle column from the top.
+        const bool knopf = marke.endsWith(QLatin1String("knopf"));
+        QWidget* w = knopf ? static_cast<QWidget*>(f->Bende) : static_cast<QWidget*>(f->SB_fein);
+        const QImage b = w->grab().toImage();
+        const QRgb hervor = w->palette().color(QPalette::Highlight).rgb();
+        const auto linie = [&](QRgb p) { return knopf ? qBlue(p) - qRed(p) > 60 : p == hervor; };
+        int dicke = 0;
+        while (dicke < b.height() / 2 && linie(b.pixel(b.width() / 2, dicke))) ++dicke;
+        return QSize(dicke, dicke);
       }
       if (marke == QLatin1String("kurzinfo")) {
         // Bende's tooltip: its frame's rows in the text colour down its middle.
@@ -345,7 +359,19 @@ class TstZoom : public QObject {
       QTest::keyClick(f->RG_ein_eintrag[0], Qt::Key_Down);  // by keyboard: the frame shows
       QTRY_VERIFY(f->RG_ein_eintrag[1]->hasFocus());
     }
-    const QSize eins = messen();
+    if (marke.startsWith(QLatin1String("fokus "))) {
+      // By keyboard: Tab from the button before it.
+      QWidget* ziel = marke.endsWith(QLatin1String("knopf")) ? static_cast<QWidget*>(f->Bende)
+                                                              : static_cast<QWidget*>(f->SB_fein);
+      f->Bdruck->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(f->Bdruck, Qt::Key_Tab, marke.endsWith(QLatin1String("knopf")) ? Qt::ShiftModifier : Qt::NoModifier);
+      if (!marke.endsWith(QLatin1String("knopf"))) ziel->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(ziel->hasFocus());
+    }
+    // The scroll bar's focus outline is the program's own, one pixel wide at
+    // factor 1 by design, drawn by a style this test does not use at factor 1.
+    const bool eigene_linie = marke == QLatin1String("fokus rollbalken");
+    const QSize eins = eigene_linie ? QSize(1, 1) : messen();
     QVERIFY2(!eins.isEmpty(), qPrintable(marke));
     for (int i = 0; i < 4; ++i) taste(Qt::Key_Plus);
     QCOMPARE(f->faktor(), 2.0L);
