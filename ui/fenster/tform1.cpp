@@ -15,8 +15,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QWindow>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
