@@ -126,7 +126,8 @@ Rechteck diagrammrahmen(Diagramm d) {
 }
 
 std::string diagrammbeschreibung(const Zustand& z, Diagramm d) {
-  const std::string titel = diagrammname(d) + ": ";
+  std::string titel = diagrammname(d);
+  titel += ": ";
   switch (d) {
     case Diagramm::eingang_zeit:
       return titel + eingangsart(z) + ", gezeigt " + zeitbereich(z) + ".";
@@ -166,6 +167,7 @@ std::string diagrammbeschreibung(const Zustand& z, Diagramm d) {
 
 std::vector<Diagrammelement> diagrammelemente(const Zustand& z, Diagramm d) {
   std::vector<Diagrammelement> e;
+  if (z.n_komp < 1) return e;  // nothing computed yet
   if (zeitdiagramm(d)) {
     const int zeile = zeitzeile(d);
     const int y_unten = ZEILE_Y_OBEN[zeile] + ZEITSPALTE.hoehe;

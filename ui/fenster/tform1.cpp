@@ -34,6 +34,7 @@
 #include "ui/fenster/kurzinfos.h"
 #include "ui/fenster/zoom.h"
 #include "ui/fenster/zoomstil.h"
+#include "ui/zugang/zugang.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   }();
   steuerelemente_anlegen();
   tasten_anlegen();
+  zugang_ = new Zugang(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -339,6 +341,7 @@ QRegion durch_bild_sichtbar(const QWidget& fenster) {
 void TForm1::zeichnen() {
   const std::vector<Rechteck> bereiche = bild_erneuern();
   ++anzahl_zeichnen_;
+  if (zugang_) zugang_->neu_gezeichnet();
   // B_phi's tooltip names the phases; written anew only when they changed,
   // not on every scroll-bar step.
   if (z_.phi != kurzinfo_phi_) {
