@@ -1,7 +1,9 @@
 #include "ui/zugang/diagrammflaeche.h"
 
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -74,12 +76,15 @@ void Diagrammflaeche::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-// The frame shows only on screen: grab() paints into a pixmap, and a picture
-// made from the window (a figure, the clipboard) never shows it.
+// The frame shows only on screen: a picture made from the window (a figure,
+// the clipboard) never shows it.
 void Diagrammflaeche::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
   QPainter p(this);
-  if (p.device()->devType() == QInternal::Pixmap) return;
+  // Painting for the screen goes to the window's backing store; grab()
+  // paints into a pixmap of its own.
+  QBackingStore* schirm = window()->backingStore();
+  if (!schirm || p.paintEngine()->paintDevice() != schirm->paintDevice()) return;
   const Farbe v = zustand().farbe_vordergrund;
   const int b = rahmenbreite();
   const QRect r = auswahlrahmen();

@@ -21,7 +21,7 @@ class Fensterzugang : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !widget()->accessibleName().isEmpty()) return QAccessibleWidget::text(t);
     QString titel = widget()->windowTitle().simplified();
-    titel.replace(QStringLiteral("[ "), QStringLiteral(", ")).replace(QStringLiteral(" ]"), QStringLiteral(","));
+    titel.replace(QStringLiteral(" [ "), QStringLiteral(", ")).replace(QStringLiteral(" ]"), QStringLiteral(","));
     return titel;
   }
 };
