@@ -100,7 +100,9 @@ class TstZugang : public QObject {
     zeile("B_phi", QAccessible::Button, "Zufällige Phasenwinkel");
     // f_ein = 5 kHz × position 1 … 16; f_sperr = position + 0.5 kHz, 1 … 80.
     zeile("SB_fein", QAccessible::ScrollBar, "Signalfrequenz f ein in Kilohertz", 5, 80, 5);
-    zeile("SB_fsperr", QAccessible::ScrollBar, "Sperr-Grenzfrequenz f sperr in Kilohertz", 1.5, 80.5, 1);
+    // Orca speaks a value with as many decimals as the step has: 50.5 in
+    // steps of 1 would be read as "50", so f_sperr tells its last decimal.
+    zeile("SB_fsperr", QAccessible::ScrollBar, "Sperr-Grenzfrequenz f sperr in Kilohertz", 1.5, 80.5, 0.1);
     // Qt names a combo box by its current entry on Linux; its caption
     // names it for a screen reader.
     zeile("CB_tmax", QAccessible::ComboBox, "  40 Ts");
@@ -171,6 +173,9 @@ class TstZugang : public QObject {
       QVERIFY2(!name.isEmpty(), w->metaObject()->className());
       for (const char* zeichen : {"  ", "_", "'", "|", "\u00b5", "\u2265"})
         QVERIFY2(!name.contains(QString::fromUtf8(zeichen)), qPrintable(name));
+      const QString beschreibung = a->text(QAccessible::Description);
+      for (const char* zeichen : {"_", "|", "\u00b5", "\u2265", "\u2026"})
+        QVERIFY2(!beschreibung.contains(QString::fromUtf8(zeichen)), qPrintable(beschreibung));
       QVERIFY2(a->role() != QAccessible::Client && a->role() != QAccessible::Border, qPrintable(name));
       QTest::keyClick(w, Qt::Key_Tab);
       ++stopps;

@@ -2,7 +2,7 @@
 
 Expectations are written out by hand: the names the window gives, the
 scroll bars' ranges in kilohertz (f_ein 5 ... 80 in steps of 5, f_sperr
-1.5 ... 80.5 in steps of 1), and the notice after f_ein goes to 60 kHz (its
+1.5 ... 80.5, its step told as 0.1 so that Orca speaks the decimal), and the notice after f_ein goes to 60 kHz (its
 image at 100 - 60 = 40 kHz passes the low-pass at 50.5 kHz).
 """
 import sys
@@ -104,7 +104,7 @@ for name in ("Signalfrequenz f ein in Kilohertz", "Sperr-Grenzfrequenz f sperr i
 # Values in kilohertz, set as the mouse would.
 fein = finden(fenster, name="Signalfrequenz f ein in Kilohertz", rolle=Atspi.Role.SCROLL_BAR)
 sperr = finden(fenster, name="Sperr-Grenzfrequenz f sperr in Kilohertz", rolle=Atspi.Role.SCROLL_BAR)
-for balken, werte in ((fein, (5, 80, 5, 5)), (sperr, (1.5, 80.5, 1, 50.5))):
+for balken, werte in ((fein, (5, 80, 5, 5)), (sperr, (1.5, 80.5, 0.1, 50.5))):
     if balken is None:
         continue
     ist = (balken.get_minimum_value(), balken.get_maximum_value(), balken.get_minimum_increment(),

@@ -44,8 +44,12 @@ class Wertregler : public QAccessibleWidget, public QAccessibleValueInterface {
   }
   QVariant maximumValue() const override { return zahl(balken()->maximum()); }
   QVariant minimumValue() const override { return zahl(balken()->minimum()); }
+  // A screen reader speaks as many decimals as the step has. Where the
+  // values lie between multiples of the step (1.5, 2.5 … in steps of 1), the
+  // step it is told is their last decimal, so that 50.5 is not read as 50.
   QVariant minimumStepSize() const override {
-    return zahl(balken()->minimum() + 1) - zahl(balken()->minimum());
+    const double schritt = zahl(balken()->minimum() + 1) - zahl(balken()->minimum());
+    return std::fmod(zahl(balken()->minimum()), schritt) == 0 ? schritt : 0.1;
   }
 
  private:

@@ -99,6 +99,32 @@ void Zugang::namen_setzen() {
       {f_.Bende, "Programm beenden"},
   };
   for (const auto& [w, name] : namen) w->setAccessibleName(QString::fromUtf8(name));
+  // The tooltips, written for a voice.
+  const std::pair<QWidget*, const char*> beschreibungen[] = {
+      {f_.RG_ein_eintrag[0], "Eine Kosinusschwingung der Frequenz f ein mit der Amplitude 1."},
+      {f_.RG_ein_eintrag[1],
+       "Zehn Kosinusschwingungen bei einem Zehntel, zwei Zehnteln bis zehn Zehnteln von f ein, alle mit der "
+       "Amplitude 1."},
+      {f_.RG_ein_eintrag[2],
+       "Zehn Kosinusschwingungen bei einem Zehntel bis zehn Zehnteln von f ein; die Amplituden 0,1 bis 1 "
+       "steigen mit der Frequenz."},
+      {f_.B_phi, "Zieht neue zufällige Phasenwinkel von 0 bis 179 Grad für die Komponenten 1 bis 10."},
+      {f_.SB_fein,
+       "5 bis 80 Kilohertz in Schritten von 5 Kilohertz. Beim Band liegt die höchste Komponente bei f ein."},
+      {f_.CB_tmax,
+       "Angezeigter Zeitbereich von 0 bis t max in Abtastperioden zu je 10 Mikrosekunden: 5, 10, 20, 40, "
+       "60, 80, 100 oder 120 Abtastperioden."},
+      {f_.SB_fsperr,
+       "1,5 bis 80,5 Kilohertz in Schritten von 1 Kilohertz. Linien, deren Betrag der Frequenz unter f sperr "
+       "liegt, gehen unverändert in das rekonstruierte Signal ein, alle anderen werden gesperrt."},
+      {f_.Memo1,
+       "Kurze Erklärung zum PAM-Signal; der Text lässt sich bearbeiten und wirkt sich auf nichts aus. F1 "
+       "öffnet die ausführliche Hilfe."},
+      {f_.Bdruck,
+       "Speichert ein Bild des ganzen Bildschirms als nächste freie Datei MUSTROLAN01.BMP bis MUSTROLAN99.BMP "
+       "im Arbeitsordner; eine vorhandene Datei wird nie ersetzt."},
+  };
+  for (const auto& [w, text] : beschreibungen) w->setAccessibleDescription(QString::fromUtf8(text));
   f_.Label2->setBuddy(f_.SB_fein);
   f_.Label13->setBuddy(f_.SB_fsperr);
   f_.Label12->setBuddy(f_.CB_tmax);
