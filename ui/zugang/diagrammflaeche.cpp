@@ -16,6 +16,9 @@ Diagrammflaeche::Diagrammflaeche(TForm1& fenster) : QWidget(&fenster), fenster_(
   setObjectName(QStringLiteral("Diagramme"));
   setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);  // hover readouts and clicks reach the window
+  // No background of its own, not even where a figure renders the window's
+  // children with their backgrounds: the plots show through.
+  setAttribute(Qt::WA_NoSystemBackground);
   neu_gezeichnet();
 }
 
