@@ -63,3 +63,54 @@ std::string sprechtext(const std::string& bildschirmtext) {
   ersetzen(s, "  ", " ");
   return s;
 }
+
+namespace {
+
+bool buchstabe(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool gross(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+std::string dialog_sprechtext(const std::string& bildschirmtext) {
+  std::string s = bildschirmtext;
+  for (char& c : s)
+    if (c == '\n' || c == '\t') c = ' ';
+  const std::pair<const char*, const char*> zeichen[] = {
+      {">>", "\u201e"}, {"<<", "\u201c"}, {"[ ", "("}, {" ]", ")"}, {"- ", "-"}, {" ?", "?"}};
+  for (const auto& [was, womit] : zeichen) ersetzen(s, was, womit);
+  // Letters spaced out for emphasis, "N I C H T": one word in small letters.
+  std::string t;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t j = i;
+    while (j + 2 < s.size() && gross(s[j]) && s[j + 1] == ' ' && gross(s[j + 2]) &&
+           (j == 0 || !buchstabe(s[j - 1])) && (j + 3 >= s.size() || !buchstabe(s[j + 3])))
+      j += 2;
+    if (j >= i + 4) {  // at least three letters
+      for (std::size_t k = i; k <= j; k += 2) t += static_cast<char>(std::tolower(static_cast<unsigned char>(s[k])));
+      i = j + 1;
+    } else {
+      t += s[i++];
+    }
+  }
+  s = t;
+  // Words in capitals of four letters or more, not part of a file name:
+  // first letter capital, the rest small.
+  for (std::size_t i = 0; i < s.size();) {
+    if (!buchstabe(s[i]) || (i > 0 && (buchstabe(s[i - 1]) || ziffer(s[i - 1]) || s[i - 1] == '.'))) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < s.size() && gross(s[j])) ++j;
+    const bool wortende = j == s.size() || !(buchstabe(s[j]) || ziffer(s[j]) || s[j] == '.');
+    if (j - i >= 4 && wortende)
+      for (std::size_t k = i + 1; k < j; ++k) s[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[k])));
+    i = j + 1;
+  }
+  // One blank between words, none at either end.
+  std::string r;
+  for (char c : s)
+    if (c != ' ' || (!r.empty() && r.back() != ' ')) r += c;
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return r;
+}

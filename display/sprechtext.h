@@ -18,3 +18,9 @@ std::string sprech_khz(Real f_hz);
 // spoken text: lines joined by commas, paragraphs by full stops, "." between
 // digits as a decimal comma, units and symbols in words.
 std::string sprechtext(const std::string& bildschirmtext);
+
+// A dialog text as written for the screen (spaced letters for emphasis,
+// blanks for layout, capitals, ">>name<<") in a form a voice reads as
+// words: "N I C H T" as "nicht", "BITMAP- DATEI" as "Bitmap-Datei", one
+// blank between words, quotes around a name.
+std::string dialog_sprechtext(const std::string& bildschirmtext);

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "display/sprechtext.h"
+
 namespace {
 
 // A message box that shows its text with exactly the given line breaks and
@@ -17,6 +19,10 @@ QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, cons
   box.setText(QStringLiteral("<p style=\"white-space:pre\">") +
               text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
               QStringLiteral("</p>"));
+  // A screen reader reads the text as words, not the screen's spelling.
+  const QString gesprochen = QString::fromStdString(dialog_sprechtext(text.toStdString()));
+  box.setAccessibleDescription(gesprochen);
+  if (auto* label = box.findChild<QWidget*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(gesprochen);
   const int antwort = box.exec();
   ort = box.frameGeometry();
   return static_cast<QMessageBox::StandardButton>(antwort);

@@ -78,6 +78,27 @@ TEST(Sprechzahl, GermanDecimalsAndSpokenMinus) {
   EXPECT_EQ(sprech_khz(-95000), "minus 95 Kilohertz");
 }
 
+// ---- Dialog texts, as a voice reads them ----
+
+class Dialogtext : public testing::TestWithParam<Umschrift> {};
+
+TEST_P(Dialogtext, ReadsAsWords) { EXPECT_EQ(dialog_sprechtext(GetParam().bildschirm), GetParam().gesprochen); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, Dialogtext,
+    testing::Values(
+        Umschrift{"Möchten Sie die aktuelle Bildschirm- Anzeige\n\n  wirklich als  BITMAP- DATEI  abspeichern ?\n\n"
+                  "              [ Dateigröße ca. 5 MB ] \n\n",
+                  "Möchten Sie die aktuelle Bildschirm-Anzeige wirklich als Bitmap-Datei abspeichern? "
+                  "(Dateigröße ca. 5 MB)"},
+        Umschrift{" Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.",
+                  "Die Bildschirm-Anzeige kann nicht gespeichert werden."},
+        Umschrift{"als Datei  >>MUSTROLAN07.BMP<<  abgespeichert.",
+                  "als Datei \u201eMUSTROLAN07.BMP\u201c abgespeichert."},
+        Umschrift{"im Verzeichnis mit MUSTROLAN", "im Verzeichnis mit Mustrolan"},
+        Umschrift{"Die Datei a.png konnte nicht geschrieben werden:\nPermission denied",
+                  "Die Datei a.png konnte nicht geschrieben werden: Permission denied"}));
+
 // ---- What each plot says ----
 
 const Lage START{"start", EINE, 1, 50, 3};         // 5 kHz, f_sperr 50.5 kHz, 40 T_s
