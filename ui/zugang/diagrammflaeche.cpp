@@ -24,12 +24,17 @@ Diagrammflaeche::Diagrammflaeche(TForm1& fenster) : QWidget(&fenster), fenster_(
 
 const Zustand& Diagrammflaeche::zustand() const { return fenster_.zustand(); }
 
+const std::vector<Diagrammelement>& Diagrammflaeche::elemente(int diagramm) const {
+  auto& e = elemente_[static_cast<std::size_t>(diagramm)];
+  if (!e) e = diagrammelemente(zustand(), DIAGRAMME[static_cast<std::size_t>(diagramm)]);
+  return *e;
+}
+
 void Diagrammflaeche::neu_gezeichnet() {
   const QRect r = skaliert(DIAGRAMMBEREICH, fenster_.faktor()).translated(fenster_.bildrechteck().topLeft());
   if (geometry() != r) setGeometry(r);
-  for (std::size_t d = 0; d < DIAGRAMME.size(); ++d) elemente_[d] = diagrammelemente(zustand(), DIAGRAMME[d]);
-  const int anzahl = static_cast<int>(elemente(diagramm_).size());
-  if (element_ >= anzahl) element_ = anzahl - 1;
+  for (auto& e : elemente_) e.reset();
+  if (element_ >= 0) element_ = std::min(element_, static_cast<int>(elemente(diagramm_).size()) - 1);
   emit elemente_erneuert();
   if (hasFocus()) update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "display/beschreibung.h"
@@ -19,8 +20,8 @@ class Diagrammflaeche : public QWidget {
  public:
   explicit Diagrammflaeche(TForm1& fenster);
 
-  // After every redraw: the elements anew, the place kept within them, the
-  // geometry to the window's zoom.
+  // After every redraw: the elements anew (when next asked for), the place
+  // kept within them, the geometry to the window's zoom.
   void neu_gezeichnet();
 
   const Zustand& zustand() const;
@@ -29,9 +30,8 @@ class Diagrammflaeche : public QWidget {
   Diagramm diagramm() const { return DIAGRAMME[static_cast<std::size_t>(diagramm_)]; }
   int diagramm_index() const { return diagramm_; }
   int element() const { return element_; }
-  const std::vector<Diagrammelement>& elemente(int diagramm) const {
-    return elemente_[static_cast<std::size_t>(diagramm)];
-  }
+  // Worked out when first asked for after a redraw.
+  const std::vector<Diagrammelement>& elemente(int diagramm) const;
   // A designed rectangle in this widget's coordinates.
   QRect widgetrahmen(const Rechteck& r) const;
   // Width of the frame around the selection: 3 pixels times the zoom.
@@ -56,5 +56,5 @@ class Diagrammflaeche : public QWidget {
   TForm1& fenster_;
   int diagramm_ = 0;
   int element_ = -1;
-  std::array<std::vector<Diagrammelement>, 6> elemente_;
+  mutable std::array<std::optional<std::vector<Diagrammelement>>, 6> elemente_;
 };

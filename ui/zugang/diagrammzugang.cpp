@@ -102,6 +102,7 @@ class Plotzugang : public QAccessibleInterface {
     s.invisible = !f_ || !f_->isVisible();
     return s;
   }
+  bool hat_elemente() const { return !elemente_.empty(); }
   // Drops the interfaces of elements that no longer exist.
   void kuerzen(int anzahl) {
     while (static_cast<int>(elemente_.size()) > anzahl) {
@@ -125,7 +126,8 @@ class Diagrammschnittstelle : public QAccessibleWidget {
     for (int d = 0; d < 6; ++d) plots_.push_back(QAccessible::registerAccessibleInterface(new Plotzugang(f, d)));
     erneuert_ = QObject::connect(f, &Diagrammflaeche::elemente_erneuert, f, [this, f] {
       for (int d = 0; d < 6; ++d) {
-        plot(d)->kuerzen(static_cast<int>(f->elemente(d).size()));
+        // Only plots explored so far have element interfaces to drop.
+        if (plot(d)->hat_elemente()) plot(d)->kuerzen(static_cast<int>(f->elemente(d).size()));
         QAccessibleEvent e(plot(d), QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&e);
       }
