@@ -108,6 +108,12 @@ QString hilfe_html(const Zustand& z) {
   s += tastenzeile("F11", "Vollbild ein und aus");
   s += tastenzeile("Strg+S", "Bild speichern unter …");
   s += tastenzeile("Strg+C", "Bild in die Zwischenablage kopieren");
+  s += tastenzeile("Tab nach der Erklärung", "in die Diagramme (mit Rahmen um die Auswahl)");
+  s += tastenzeile("Pfeil hoch, Pfeil runter", "in den Diagrammen: voriges, nächstes Diagramm");
+  s += tastenzeile("Pfeil links, Pfeil rechts", "in einem Diagramm: voriges, nächstes Element (Linie, Abtastwert, Gitterpunkt)");
+  s += tastenzeile("Bild auf, Bild ab", "in einem Diagramm: zehn Elemente zurück, vor");
+  s += tastenzeile("Pos1, Ende", "in einem Diagramm: erstes, letztes Element");
+  s += tastenzeile("Esc in den Diagrammen", "zurück zu „Programm beenden“");
   s += tastenzeile("F1", "diese Hilfe");
   s += tastenzeile("Esc", "Hilfe schließen");
   s += QStringLiteral("</table>");

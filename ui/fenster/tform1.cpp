@@ -37,6 +37,7 @@
 #include "ui/fenster/notiz.h"
 #include "ui/fenster/zoom.h"
 #include "ui/fenster/zoomstil.h"
+#include "ui/zugang/zugang.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   steuerelemente_anlegen();
   tasten_anlegen();
   familie_ = new Fensterfamilie(this);
+  zugang_ = new Zugang(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -347,6 +349,7 @@ QRegion durch_bild_sichtbar(const QWidget& fenster) {
 void TForm1::zeichnen() {
   const std::vector<Rechteck> bereiche = bild_erneuern();
   ++anzahl_zeichnen_;
+  if (zugang_) zugang_->neu_gezeichnet();
   // B_phi's tooltip names the phases; written anew only when they changed,
   // not on every scroll-bar step.
   if (z_.phi != kurzinfo_phi_) {
