@@ -38,6 +38,8 @@
 #include "ui/dialoge.h"
 #include "ui/fenster/stil.h"
 #include "ui/fenster/tform1.h"
+#include "ui/zugang/diagrammflaeche.h"
+#include "ui/zugang/zugang.h"
 
 namespace {
 
@@ -548,8 +550,8 @@ class TstAbbildung : public QObject {
   void keine_fokusmarke_in_abbildungen_data() {
     QTest::addColumn<int>("stelle");
     const char* namen[] = {"Bende", "Bdruck", "B_hintergrund", "RG_ein", "SB_fein",
-                           "B_phi", "SB_fsperr", "CB_tmax", "Memo1"};
-    for (int i = 0; i < 9; ++i) QTest::newRow(namen[i]) << i;
+                           "B_phi", "SB_fsperr", "CB_tmax", "Memo1", "Diagramme"};
+    for (int i = 0; i < 10; ++i) QTest::newRow(namen[i]) << i;
   }
   void keine_fokusmarke_in_abbildungen() {
     QFETCH(int, stelle);
@@ -557,9 +559,9 @@ class TstAbbildung : public QObject {
     QApplication::setStyle(new Programmstil);
     const auto zurueck = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
     QWidget* reihe[] = {f->Bende, f->Bdruck, f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein,
-                        f->B_phi, f->SB_fsperr, f->CB_tmax, f->Memo1};
+                        f->B_phi, f->SB_fsperr, f->CB_tmax, f->Memo1, f->zugang()->diagramme()};
     QWidget* ziel = reihe[stelle];
-    QWidget* davor = reihe[(stelle + 8) % 9];
+    QWidget* davor = reihe[(stelle + 9) % 10];
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     const auto abbildungen = [&] {
@@ -575,11 +577,16 @@ class TstAbbildung : public QObject {
     davor->setFocus(Qt::TabFocusReason);
     QTest::keyClick(davor, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ziel);
+    // On the plots the mark is the cursor around the element chosen by key.
+    if (ziel == f->zugang()->diagramme()) QTest::keyClick(ziel, Qt::Key_Right);
+    // The plots' cursor is painted for the screen only, so a grab never
+    // holds it (tst_zugang looks at the screen); the controls' marks show in it.
+    const bool diagramme = ziel == f->zugang()->diagramme();
     const QImage mit_marke = ziel->grab().toImage();
     const std::vector<QImage> mit = abbildungen();
     QCOMPARE(ziel->grab().toImage(), mit_marke);  // the window still shows it
     ziel->clearFocus();
-    QVERIFY(ziel->grab().toImage() != mit_marke);
+    if (!diagramme) QVERIFY(ziel->grab().toImage() != mit_marke);
     const std::vector<QImage> ohne = abbildungen();
     const char* wege[] = {"PNG", "SVG", "Zwischenablage", "BMP-Fensterbild"};
     for (std::size_t i = 0; i < mit.size(); ++i) {

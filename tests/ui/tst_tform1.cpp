@@ -420,8 +420,9 @@ class TestTForm1 : public QObject {
     f->Bdruck->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(fensterinhalt(*f).copy(ort) != start);
     const QImage ohne = fensterinhalt(*f).copy(ort);
-    f->Memo1->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(f->Memo1, Qt::Key_Tab);
+    // The plots close the Tab cycle; Tab goes on from them to the end button.
+    f->zugang()->diagramme()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->zugang()->diagramme(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f->Bende);
     QTRY_VERIFY(fensterinhalt(*f).copy(ort) != ohne);
     QCOMPARE(fensterinhalt(*f).copy(ort), start);

@@ -46,6 +46,9 @@ def finden(wurzel, name=None, rolle=None):
 
 def programm_suchen():
     Atspi.init()
+    # A busy machine answers late: wait up to a minute for each reply, not
+    # the library's default of a few seconds.
+    Atspi.set_timeout(60000, 120000)
     for _ in range(100):
         desktop = Atspi.get_desktop(0)
         for app in kinder(desktop):
