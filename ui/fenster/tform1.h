@@ -25,6 +25,7 @@ class QScrollBar;
 class Dialoge;
 struct Speicherwahl;
 class Hilfefenster;
+class Vorlesung;
 class Zoomstil;
 
 // Where the window's outer top left corner goes on a screen of the given size:
@@ -54,6 +55,9 @@ class TForm1 : public QWidget {
   void rg_ein_click(int index);
   void tmax_klick();
   void B_phiClick();
+  // Sets phi[1 …] to the whole degrees given (the others stay), as B_phi sets
+  // its phases; redraws if they changed.
+  void phasen_setzen(const std::vector<int>& grad);
   void BdruckClick();
   // Ctrl+S: "Bild speichern unter …"; Ctrl+C: the picture to the clipboard.
   void bild_speichern_taste();
@@ -87,6 +91,8 @@ class TForm1 : public QWidget {
   // Opens the help window, or brings it to the front.
   void hilfe_zeigen();
   Hilfefenster* hilfefenster() const { return hilfe_; }
+  // Scenarios, the sweep, listening and the table of values.
+  Vorlesung& vorlesung() const { return *vorlesung_; }
   // Replaces the message dialogs (tests answer them).
   void dialoge_setzen(Dialoge* dialoge) { dialoge_ = dialoge; }
   // Replaces the save dialog of Ctrl+S (tests answer it).
@@ -119,6 +125,10 @@ class TForm1 : public QWidget {
   QPushButton* B_hintergrund;
   QPushButton* Bdruck;
   QPushButton* Bende;
+
+ signals:
+  // After every redraw: the state holds the setting the picture shows.
+  void gezeichnet();
 
  protected:
   bool event(QEvent* e) override;
@@ -153,6 +163,7 @@ class TForm1 : public QWidget {
   Dialoge* dialoge_;
   std::function<std::optional<Speicherwahl>()> speicherort_;
   Hilfefenster* hilfe_ = nullptr;
+  Vorlesung* vorlesung_ = nullptr;
   int anzahl_zeichnen_ = 0;
   Tabelle<Real, 1, 100> kurzinfo_phi_;  // the phases B_phi's tooltip names
 };
