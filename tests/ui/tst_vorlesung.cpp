@@ -442,6 +442,28 @@ class TstVorlesung : public QObject {
     QTest::mouseClick(f.B_hintergrund, Qt::LeftButton);
     QCOMPARE(klicks.count(), 1);
 
+    // A click as the platform delivers it, to the window: neither the button
+    // nor the focus moves; a right click on the plots opens no menu.
+    f.Bende->setFocus();
+    QTest::keyClick(f.Bende, Qt::Key_F5);
+    const Tabelle<Real, 1, 100> phasen = f.zustand().phi;
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.B_phi->mapTo(&f, f.B_phi->rect().center()));
+    QVERIFY(!d.laeuft());
+    QCOMPARE(QApplication::focusWidget(), f.Bende);
+    QVERIFY(f.zustand().phi == phasen);
+    QTest::keyClick(f.Bende, Qt::Key_F5);
+    bool menue = false;
+    QTimer::singleShot(0, [&menue] {  // should a menu open, it is closed again
+      if (QWidget* offen = QApplication::activePopupWidget()) {
+        menue = true;
+        offen->close();
+      }
+    });
+    QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, QPoint(300, 300));
+    QCoreApplication::processEvents();
+    QVERIFY(!d.laeuft());
+    QVERIFY(!menue);
+
     // An arrow key on the swept bar stops it and does not move the bar.
     f.SB_fein->setFocus();
     QTest::keyClick(f.SB_fein, Qt::Key_F5);

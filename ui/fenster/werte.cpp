@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -115,7 +116,6 @@ Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
   };
   taste(QKeySequence::Copy, [this] { kopieren(); });
   taste(QKeySequence::Save, [this] { speichern(); });
-  taste(QKeySequence(Qt::Key_Escape), [this] { close(); });
 
   auto* teiler = new QSplitter(Qt::Vertical, this);
   auto* oben = new QWidget(teiler);
@@ -194,4 +194,9 @@ bool Wertefenster::speichern() {
 void Wertefenster::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (veraltet_) auffrischen();
+}
+
+void Wertefenster::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) close();
+  else QWidget::keyPressEvent(e);
 }

@@ -41,6 +41,7 @@ class Wertefenster : public QWidget {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;  // Esc closes
 
  private:
   const Zustand& z_;
