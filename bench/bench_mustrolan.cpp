@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <string>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -164,11 +165,13 @@ class Malzaehler : public QObject {
 // with every kept term dropped before the step, so the step computes
 // everything anew: the slowest step there is. Fails if a step does not reach
 // the window's paint event before the handler returns.
-void fenster_schritt_messen(benchmark::State& state, bool worst, bool kalt = false) {
+void fenster_schritt_messen(benchmark::State& state, bool worst, bool kalt = false, bool fein = false,
+                            bool vollbild = false) {
   Zustand z = worst ? worst_zustand() : Zustand{};
   Zufallsgenerator zufall(WORST_SEED);
   TForm1 fenster(z, zufall);
   fenster.Form_create();
+  if (vollbild) fenster.vollbild_umschalten();
   if (worst) {  // as a user would set them; the phases are already in the state
     fenster.RG_ein_eintrag[static_cast<int>(Signalart::rechteck_band)]->setChecked(true);
     fenster.SB_fein->setValue(WORST_FEIN_POSITION);
@@ -180,7 +183,11 @@ void fenster_schritt_messen(benchmark::State& state, bool worst, bool kalt = fal
   Malzaehler maler;
   fenster.installEventFilter(&maler);
 
-  QScrollBar* sb = kalt ? fenster.SB_fein : fenster.SB_fsperr;
+  if (vollbild && fenster.faktor() != 3) {
+    state.SkipWithError("full screen did not reach factor 3");
+    return;
+  }
+  QScrollBar* sb = kalt || fein ? fenster.SB_fein : fenster.SB_fsperr;
   bool ab = sb->value() > sb->minimum();
   for (auto _ : state) {
     if (kalt) z.terme.leeren();
@@ -205,6 +212,15 @@ void fenster_schritt_messen(benchmark::State& state, bool worst, bool kalt = fal
 void BM_window_step(benchmark::State& state) { fenster_schritt_messen(state, true); }
 void BM_window_step_start(benchmark::State& state) { fenster_schritt_messen(state, false); }
 void BM_window_step_kalt(benchmark::State& state) { fenster_schritt_messen(state, true, true); }
+// A step of the input frequency's bar in the costliest setting, in the window
+// at factor 1 and in full screen on a 3840 × 2160 screen (factor 3), with
+// every kept term dropped first (kalt) or with the terms of the two settings
+// the bar alternates between kept (warm).
+void BM_window_step_fein(benchmark::State& state) {
+  fenster_schritt_messen(state, true, state.range(1) != 0, true, state.range(0) == 3);
+  state.SetLabel(std::string(state.range(0) == 3 ? "full screen, factor 3" : "window, factor 1") +
+                 (state.range(1) != 0 ? ", cold" : ", warm"));
+}
 
 // On a machine shared with other work the fastest repetition shows the cost
 // best; it is reported next to mean, median and spread.
@@ -226,3 +242,9 @@ BENCHMARK(BM_ablesung)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeSta
 BENCHMARK(BM_window_step)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step_start)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step_kalt)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_window_step_fein)
+    ->ArgNames({"faktor", "kalt"})
+    ->ArgsProduct({{1, 3}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", kleinster);

@@ -15,6 +15,7 @@ class Aufnahme final : public Zeichenflaeche {
     enum class Art : std::uint8_t { bewegen, linie, rechteck, text };
     Art art;
     int x1, y1, x2, y2;  // bewegen: to (x1, y1); linie: from (x1, y1) to (x2, y2); rechteck: corners
+    double gx1 = 0, gy1 = 0, gx2 = 0, gy2 = 0;  // the same points exactly
     Farbe stift{}, pinsel{}, schrift{};
     int breite = 1;
     Pinselstil stil = Pinselstil::leer;
@@ -26,6 +27,9 @@ class Aufnahme final : public Zeichenflaeche {
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const QString& text) override;
+  void fein_bewegen(Feinpunkt p) override;
+  void fein_linie(Feinpunkt p) override;
+  void fein_rechteck(Feinpunkt a, Feinpunkt b) override;
   void beschneiden(std::optional<Rechteck>) override {}
   Rechteck textrahmen(int, int, const QString&) override { return {}; }
 

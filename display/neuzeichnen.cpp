@@ -1,10 +1,13 @@
 #include "display/neuzeichnen.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "display/flaeche/zeichenflaeche.h"
+#include "display/skalierung.h"
 #include "display/teile.h"
+#include "signal/arbeiter.h"
 #include "signal/berechnen.h"
 
 namespace {
@@ -79,15 +82,43 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
   const bool ganz = alles || geaendert > GANZ_AB;
 
   fl.anfangen();
-  if (ganz) {
-    for (int t = 0; t < TEILE; ++t) neu.abspielen(t, fl);
-  } else {
-    for (const Rechteck& r : bereiche) {
-      fl.beschneiden(r);
-      for (int t = 0; t < TEILE; ++t)
-        if (!reichweiten[static_cast<std::size_t>(t)].schnitt(r).leer()) neu.abspielen(t, fl);
+  // Where the surface can be shared, both cores paint: each the bereiche (or
+  // all of the picture) within its half of the rows, under a clip, so every
+  // pixel still gets every operation that reaches it in the redraw's order.
+  const auto malen = [&](Zeichenflaeche& s, std::optional<Rechteck> streifen) {
+    if (ganz) {
+      if (streifen) s.beschneiden(*streifen);
+      for (int t = 0; t < TEILE; ++t) neu.abspielen(t, s);
+    } else {
+      for (const Rechteck& b : bereiche) {
+        const Rechteck r = streifen ? b.schnitt(*streifen) : b;
+        if (r.leer()) continue;
+        s.beschneiden(r);
+        for (int t = 0; t < TEILE; ++t)
+          if (!reichweiten[static_cast<std::size_t>(t)].schnitt(r).leer()) neu.abspielen(t, s);
+      }
     }
-    fl.beschneiden(std::nullopt);
+    s.beschneiden(std::nullopt);
+  };
+  std::unique_ptr<Zeichenflaeche> zweite = arbeiter().teile() > 1 ? fl.zweite() : nullptr;
+  if (!zweite) {
+    malen(fl, std::nullopt);
+  } else {
+    // The time column and the rest, split at a column that no smoothed
+    // stroke or text crosses (only level lines and rectangles of whole
+    // device pixels do): a smoothed edge that a clip cuts may come out a
+    // shade different. Together the halves reach past the picture, so they
+    // hold every device pixel, and share the device edge of the split.
+    constexpr int TRENNSPALTE = 287, RAND = 16;
+    static_assert(ZEITSPALTE.x_rechts + 6 < TRENNSPALTE && TRENNSPALTE <= SPEKTRUMSPALTE.ursprung_x() - 13);
+    const Rechteck haelften[2] = {
+        {-RAND, -RAND, TRENNSPALTE, Zeichenflaeche::HOEHE + RAND},
+        {TRENNSPALTE, -RAND, Zeichenflaeche::BREITE + RAND, Zeichenflaeche::HOEHE + RAND}};
+    arbeiter().verteilen(2, [&](int i) {
+      Zeichenflaeche& s = i == 0 ? fl : *zweite;
+      malen(s, haelften[i]);
+      if (i == 1) s.abschliessen();
+    });
   }
   fl.zustand_uebernehmen(neu);
   fl.abschliessen();
@@ -95,6 +126,8 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
   std::swap(stand.aufnahme, stand.neu);
   stand.reichweiten = std::move(reichweiten);
   stand.flaeche = &fl;
-  if (ganz) return {Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE}};
+  // Painted whole because most of it changed, the picture still changed only
+  // inside the rectangles: outside them every operation painted as before.
+  if (alles) return {Rechteck{0, 0, Zeichenflaeche::BREITE, Zeichenflaeche::HOEHE}};
   return bereiche;
 }

@@ -24,5 +24,5 @@ struct Zeichenstand {
 // parts that reach into it. The surface ends up with exactly the pixels and
 // the drawing state that zeichnen(z, fl) leaves. Returns the designed
 // rectangles whose pixels may have changed; all of the picture when stand
-// holds no earlier redraw on fl or when most of it changed.
+// holds no earlier redraw on fl or the background changed.
 std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand& stand);

@@ -16,7 +16,7 @@ inline std::int32_t abschneiden(Real v) { return static_cast<std::int32_t>(v); }
 // Layout of one plot column; the rows differ only in y_oben.
 struct Spalte {
   int x_links, x_rechts, hoehe, abstand;
-  int ursprung_x() const { return x_links + 5; }
+  constexpr int ursprung_x() const { return x_links + 5; }
 };
 inline constexpr Spalte ZEITSPALTE{10, 280, 210, 25};
 inline constexpr Spalte SPEKTRUMSPALTE{300, 760, 190, 45};
@@ -26,9 +26,10 @@ inline constexpr int ZEILE_Y_OBEN[3] = {15, 250, 485};
 inline constexpr int ZEITSPANNE = 200;
 // Time panels: height of value u above the base line, on that span, and the
 // row it lies in.
-inline std::int32_t zeit_hoehe(const Zustand& z, Real u) {
-  return runden((u - z.u_min) / (z.u_max - z.u_min) * ZEITSPANNE);
+inline Real zeit_hoehe_genau(const Zustand& z, Real u) {
+  return (u - z.u_min) / (z.u_max - z.u_min) * ZEITSPANNE;
 }
+inline std::int32_t zeit_hoehe(const Zustand& z, Real u) { return runden(zeit_hoehe_genau(z, u)); }
 inline std::int32_t zeit_y(const Zustand& z, int y_unten, Real u) {
   return y_unten - zeit_hoehe(z, u);
 }

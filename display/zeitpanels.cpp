@@ -19,11 +19,21 @@ void achsenteil(const Zeithoehen& h, Zeichenflaeche& fl, int y_oben, const QStri
   fl.TextOut(30, y_oben - 4, titel);
 }
 
+// The point at column x and height h above the base line y_unten.
+Feinpunkt punkt(int x, int y_unten, Hoehe h) {
+  return {QPoint(x, y_unten - h.pixel), QPointF(x, y_unten - h.genau)};
+}
+
 // One polyline through all 251 grid points, with the pen in force; hoehen
 // holds the points' heights above the base line.
-void kurve(Zeichenflaeche& fl, int y_unten, const std::array<int, 251>& hoehen) {
-  fl.MoveTo(gitter_x(0), y_unten - hoehen[0]);
-  for (int i = 0; i <= 250; ++i) fl.LineTo(gitter_x(i), y_unten - hoehen[i]);
+void kurve(Zeichenflaeche& fl, int y_unten, const std::array<Hoehe, 251>& hoehen) {
+  fl.fein_bewegen(punkt(gitter_x(0), y_unten, hoehen[0]));
+  for (int i = 0; i <= 250; ++i) fl.fein_linie(punkt(gitter_x(i), y_unten, hoehen[i]));
+}
+
+Hoehe hoehe(const Zustand& z, Real u) {
+  const Real h = zeit_hoehe_genau(z, u);
+  return {runden(h), static_cast<double>(h)};
 }
 
 }  // namespace
@@ -31,9 +41,9 @@ void kurve(Zeichenflaeche& fl, int y_unten, const std::array<int, 251>& hoehen) 
 Zeithoehen zeithoehen(const Zustand& z) {
   Zeithoehen h;
   h.null = zeit_hoehe(z, 0);
-  for (int i = 0; i <= 250; ++i) h.kont[i] = zeit_hoehe(z, z.u_kont[i]);
-  for (int k = 0; k <= z.n_abtast; ++k) h.abtast[k] = zeit_hoehe(z, z.u_abtast[k]);
-  for (int i = 0; i <= 250; ++i) h.rekon[i] = zeit_hoehe(z, z.u_rekon[i]);
+  for (int i = 0; i <= 250; ++i) h.kont[i] = hoehe(z, z.u_kont[i]);
+  for (int k = 0; k <= z.n_abtast; ++k) h.abtast[k] = hoehe(z, z.u_abtast[k]);
+  for (int i = 0; i <= 250; ++i) h.rekon[i] = hoehe(z, z.u_rekon[i]);
   return h;
 }
 
@@ -50,11 +60,15 @@ void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl
   const int y_null = y_unten - h.null;
   stift_setzen(fl, z.farbe_pam, 3);
   for (int k = 0; k <= z.n_abtast; ++k) {
-    const int x = abtast_x(z, k);
-    const int y = y_unten - h.abtast[k];
-    fl.MoveTo(x, y_null);  // the impulse from the zero line
-    fl.LineTo(x, y);
-    fl.Rectangle(x - 1, y - 1, x + 2, y + 2);  // its tip: a 5 × 5 square with the 3-pixel pen
+    // The impulse stands on its sampling column and rises from the zero
+    // line, both on designed pixels like the axes; its height is exact.
+    const Feinpunkt spitze = punkt(abtast_x(z, k), y_unten, h.abtast[k]);
+    const auto versetzt = [&](int d) {
+      return Feinpunkt{spitze.pixel + QPoint(d, d), spitze.genau + QPointF(d, d)};
+    };
+    fl.MoveTo(spitze.pixel.x(), y_null);
+    fl.fein_linie(spitze);
+    fl.fein_rechteck(versetzt(-1), versetzt(2));  // its tip: a 5 × 5 square with the 3-pixel pen
   }
   stift_setzen(fl, z.farbe_vordergrund, 1);
   kurve(fl, y_unten, h.kont);

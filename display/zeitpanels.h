@@ -5,14 +5,21 @@
 
 class Zeichenflaeche;
 
-// Heights above the base line of everything the time panels draw, rounded
-// once per redraw: of the value 0 (the zero line), of the input curve, which
-// the PAM panel draws once more, of the samples and of the reconstruction.
+// A height above the base line: rounded to designed pixels, and exact.
+struct Hoehe {
+  int pixel = 0;
+  double genau = 0;
+};
+
+// Heights above the base line of everything the time panels draw, computed
+// once per redraw: of the value 0 (the zero line, rounded), of the input
+// curve, which the PAM panel draws once more, of the samples and of the
+// reconstruction.
 struct Zeithoehen {
   int null = 0;
-  std::array<int, 251> kont{};    // of u_kont[0 … 250]
-  std::array<int, 301> abtast{};  // of u_abtast[0 … n_abtast]
-  std::array<int, 251> rekon{};   // of u_rekon[0 … 250]
+  std::array<Hoehe, 251> kont{};    // of u_kont[0 … 250]
+  std::array<Hoehe, 301> abtast{};  // of u_abtast[0 … n_abtast]
+  std::array<Hoehe, 251> rekon{};   // of u_rekon[0 … 250]
 };
 Zeithoehen zeithoehen(const Zustand& z);
 

@@ -15,12 +15,31 @@ QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
 // A pen w pixels wide is centred on the pixel centre for odd w and on the
 // pixel's top left corner for even w: its square footprint covers the
 // offsets −(w / 2) … w − 1 − w / 2.
-Real mitte(int v, int w) { return v + (w % 2 == 1 ? 0.5L : 0.0L); }
+Real mitte(double v, int w) { return v + (w % 2 == 1 ? 0.5L : 0.0L); }
 }  // namespace
 
 Malerflaeche::Malerflaeche(QPaintDevice& geraet, Real faktor)
     : geraet_(geraet), k_(faktor), schrift_(plotschrift(faktor)) {
   oberlaenge_ = QFontMetrics(schrift_, &geraet_).ascent();
+}
+
+Malerflaeche::Malerflaeche(std::unique_ptr<QImage> huelle, Real faktor)
+    : huelle_(std::move(huelle)), geraet_(*huelle_), k_(faktor), schrift_(plotschrift(faktor)) {
+  oberlaenge_ = QFontMetrics(schrift_, &geraet_).ascent();
+}
+
+// The second image writes into the first one's pixels. The painter starts on
+// the first image before its memory is handed on: starting, it makes the
+// image the sole owner of its memory, so neither copies it later.
+std::unique_ptr<Zeichenflaeche> Malerflaeche::zweite() {
+  if (geraet_.devType() != QInternal::Image) return nullptr;
+  maler();
+  auto& bild = static_cast<QImage&>(geraet_);
+  auto huelle = std::make_unique<QImage>(bild.bits(), bild.width(), bild.height(), bild.bytesPerLine(),
+                                         bild.format());
+  auto fl = std::make_unique<Malerflaeche>(std::move(huelle), k_);
+  fl->zustand_uebernehmen(*this);
+  return fl;
 }
 
 Malerflaeche::~Malerflaeche() {
@@ -49,7 +68,7 @@ void Malerflaeche::abschliessen() {
 // A line's band of designed pixels [links, rechts) × [oben, unten), w pixels
 // thick: along the line the edges are rounded, across it the thickness is
 // the same wherever the line lies, so lines of one pen look alike.
-void Malerflaeche::band(int links, int oben, int rechts, int unten, bool waagrecht, Farbe c, int w) {
+void Malerflaeche::band(Real links, Real oben, Real rechts, Real unten, bool waagrecht, Farbe c, int w) {
   QRect r;
   if (waagrecht)
     r = QRect(QPoint(kante(links), kante(oben)), QPoint(kante(rechts) - 1, kante(oben) + dicke(w) - 1));
@@ -59,24 +78,28 @@ void Malerflaeche::band(int links, int oben, int rechts, int unten, bool waagrec
   maler().fillRect(r, qfarbe(c));
 }
 
-void Malerflaeche::MoveTo(int x, int y) {
+void Malerflaeche::MoveTo(int x, int y) { fein_bewegen({QPoint(x, y), QPointF(x, y)}); }
+void Malerflaeche::LineTo(int x, int y) { fein_linie({QPoint(x, y), QPointF(x, y)}); }
+
+void Malerflaeche::fein_bewegen(Feinpunkt p) {
   zug_beenden();
-  position_ = {x, y};
+  position_ = p.pixel;
+  genau_ = p.genau;
 }
 
 // Points of one polyline gather until the next MoveTo or another operation;
 // a point on the current position adds nothing, as a line of zero length
 // paints nothing.
-void Malerflaeche::LineTo(int x, int y) {
-  const QPoint ziel(x, y);
+void Malerflaeche::fein_linie(Feinpunkt p) {
   if (!zug_.empty() && (zug_farbe_ != stiftfarbe || zug_breite_ != stiftbreite)) zug_beenden();
   if (zug_.empty()) {
-    zug_.push_back(position_);
+    zug_.push_back(genau_);
     zug_farbe_ = stiftfarbe;
     zug_breite_ = stiftbreite;
   }
-  if (ziel != zug_.back()) zug_.push_back(ziel);
-  position_ = ziel;
+  if (p.genau != zug_.back()) zug_.push_back(p.genau);
+  position_ = p.pixel;
+  genau_ = p.genau;
 }
 
 // One level or upright line becomes a band of whole device pixels: a 1-pixel
@@ -88,12 +111,12 @@ void Malerflaeche::zug_beenden() {
     return;
   }
   const int w = std::max(zug_breite_, 1);
-  const QPoint a = zug_.front(), b = zug_.back();
+  const QPointF a = zug_.front(), b = zug_.back();
   if (zug_.size() == 2 && (a.x() == b.x() || a.y() == b.y())) {
     pfad_malen();  // keeps the order of drawing
     const int von = -(w / 2);
     const bool waagrecht = a.y() == b.y();
-    int l, o, r, u;
+    double l, o, r, u;
     if (w > 1) {
       l = std::min(a.x(), b.x()) + von, r = std::max(a.x(), b.x()) + von + w;
       o = std::min(a.y(), b.y()) + von, u = std::max(a.y(), b.y()) + von + w;
@@ -111,7 +134,7 @@ void Malerflaeche::zug_beenden() {
   if (!pfad_.empty() && (pfad_farbe_ != zug_farbe_ || pfad_breite_ != w)) pfad_malen();
   pfad_farbe_ = zug_farbe_;
   pfad_breite_ = w;
-  const auto punkt = [&](QPoint p) {
+  const auto punkt = [&](QPointF p) {
     return QPointF(static_cast<double>(mitte(p.x(), w) * k_), static_cast<double>(mitte(p.y(), w) * k_));
   };
   for (std::size_t i = 1; i < zug_.size(); ++i) pfad_.emplace_back(punkt(zug_[i - 1]), punkt(zug_[i]));
@@ -136,22 +159,27 @@ void Malerflaeche::pfad_malen() {
 // the designed rectangles with every edge rounded, so the outline never
 // reaches past the rectangle's own edges where the designed one does not.
 void Malerflaeche::Rectangle(int x1, int y1, int x2, int y2) {
-  zug_beenden();
-  pfad_malen();
-  const Rechteck r = Rechteck::aus_ecken(x1, y1, x2, y2);
-  if (r.leer()) return;
-  if (pinselstil == Pinselstil::voll) feld(r, pinselfarbe);
-  const int w = std::max(stiftbreite, 1), von = -(w / 2);
-  const int l = r.links + von, o = r.oben + von;             // outer corner, top left
-  const int re = r.rechts - 1 + von, u = r.unten - 1 + von;  // band start, right and bottom
-  feld({l, o, re + w, o + w}, stiftfarbe);   // top
-  feld({l, u, re + w, u + w}, stiftfarbe);   // bottom
-  feld({l, o, l + w, u + w}, stiftfarbe);    // left
-  feld({re, o, re + w, u + w}, stiftfarbe);  // right
+  fein_rechteck({QPoint(x1, y1), QPointF(x1, y1)}, {QPoint(x2, y2), QPointF(x2, y2)});
 }
 
-void Malerflaeche::feld(const Rechteck& r, Farbe c) {
-  const QRect g(QPoint(kante(r.links), kante(r.oben)), QPoint(kante(r.rechts) - 1, kante(r.unten) - 1));
+void Malerflaeche::fein_rechteck(Feinpunkt a, Feinpunkt b) {
+  zug_beenden();
+  pfad_malen();
+  const Real links = std::min(a.genau.x(), b.genau.x()), rechts = std::max(a.genau.x(), b.genau.x());
+  const Real oben = std::min(a.genau.y(), b.genau.y()), unten = std::max(a.genau.y(), b.genau.y());
+  if (links == rechts || oben == unten) return;
+  if (pinselstil == Pinselstil::voll) feld(links, oben, rechts, unten, pinselfarbe);
+  const int w = std::max(stiftbreite, 1), von = -(w / 2);
+  const Real l = links + von, o = oben + von;             // outer corner, top left
+  const Real re = rechts - 1 + von, u = unten - 1 + von;  // band start, right and bottom
+  feld(l, o, re + w, o + w, stiftfarbe);   // top
+  feld(l, u, re + w, u + w, stiftfarbe);   // bottom
+  feld(l, o, l + w, u + w, stiftfarbe);    // left
+  feld(re, o, re + w, u + w, stiftfarbe);  // right
+}
+
+void Malerflaeche::feld(Real links, Real oben, Real rechts, Real unten, Farbe c) {
+  const QRect g(QPoint(kante(links), kante(oben)), QPoint(kante(rechts) - 1, kante(unten) - 1));
   if (!g.isEmpty()) maler().fillRect(g, qfarbe(c));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <memory>
 #include <vector>
 
 #include "display/flaeche/rechteck.h"
@@ -14,7 +16,8 @@ class QPaintDevice;
 // The surface at any scale, on any paint device (an image, a printer, a
 // vector file): designed coordinates times the factor are the device's
 // pixels. Lines become the device's own lines and paths, rectangles
-// rectangles and texts text, all drawn at the final resolution.
+// rectangles and texts text, all drawn at the final resolution. Curves and
+// impulses (fein_…) lie where they lie exactly, not on designed pixels.
 //
 // Level and upright lines and all rectangles keep to whole device pixels, so
 // they stay sharp at every factor: a designed edge e lies at the device edge
@@ -25,14 +28,20 @@ class QPaintDevice;
 class Malerflaeche final : public Zeichenflaeche {
  public:
   Malerflaeche(QPaintDevice& geraet, Real faktor);
+  Malerflaeche(std::unique_ptr<QImage> huelle, Real faktor);
   ~Malerflaeche() override;
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const QString& text) override;
+  void fein_bewegen(Feinpunkt p) override;
+  void fein_linie(Feinpunkt p) override;
+  void fein_rechteck(Feinpunkt a, Feinpunkt b) override;
   void beschneiden(std::optional<Rechteck> r) override;
   Rechteck textrahmen(int x, int y, const QString& text) override;
+  // On an image: a second surface on a second image over the same memory.
+  std::unique_ptr<Zeichenflaeche> zweite() override;
   void anfangen() override;
   void abschliessen() override;
 
@@ -47,9 +56,10 @@ class Malerflaeche final : public Zeichenflaeche {
   QPainter& maler();
   void zug_beenden();   // the polyline since the last MoveTo
   void pfad_malen();    // the strokes collected so far
-  void band(int links, int oben, int rechts, int unten, bool waagrecht, Farbe c, int w);
-  void feld(const Rechteck& r, Farbe c);
+  void band(Real links, Real oben, Real rechts, Real unten, bool waagrecht, Farbe c, int w);
+  void feld(Real links, Real oben, Real rechts, Real unten, Farbe c);
 
+  std::unique_ptr<QImage> huelle_;  // for a second surface: the image over another's memory
   QPaintDevice& geraet_;
   Real k_;
   QPainter maler_;
@@ -59,7 +69,7 @@ class Malerflaeche final : public Zeichenflaeche {
   // Consecutive strokes of one pen are drawn in one go, as separate lines:
   // QPainter fills a long self-overlapping path many times slower than its
   // segments one by one.
-  std::vector<QPoint> zug_;
+  std::vector<QPointF> zug_;  // in designed pixels
   Farbe zug_farbe_{};
   int zug_breite_ = 1;
   std::vector<QLineF> pfad_;

@@ -94,6 +94,7 @@ void beschnittene_linie(const Bild::Schreiber& stift, int breite, int x0, int y0
 void Rasterflaeche::LineTo(int x, int y) {
   const int x0 = position_.x(), y0 = position_.y();
   position_ = {x, y};
+  genau_ = QPointF(x, y);
   if (x0 == x && y0 == y) return;
   const int breite = std::max(stiftbreite, 1), von = stift_von(breite);
   const int links = std::min(x0, x), rechts = std::max(x0, x);

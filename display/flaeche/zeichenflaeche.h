@@ -1,10 +1,20 @@
 #pragma once
 #include <QPoint>
+#include <QPointF>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "display/flaeche/rechteck.h"
 #include "signal/farbe.h"
+
+// A point of a curve or an impulse: the designed pixel the exact raster
+// paints it on, and where it lies exactly, in designed pixels (a whole number
+// is the pixel's own place), which a surface at another scale places it at.
+struct Feinpunkt {
+  QPoint pixel;
+  QPointF genau;
+};
 
 // The drawing surface the plots are painted on. The panels draw in designed
 // coordinates, the pixels of the window's 1016 × 706 client area at factor 1;
@@ -26,10 +36,22 @@ class Zeichenflaeche {
   Farbe schriftfarbe{0, 0, 0};
   Farbe fensterfarbe{255, 255, 255};  // the window's own background colour
 
-  virtual void MoveTo(int x, int y) { position_ = {x, y}; }
+  virtual void MoveTo(int x, int y) {
+    position_ = {x, y};
+    genau_ = QPointF(x, y);
+  }
   virtual void LineTo(int x, int y) = 0;
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void TextOut(int x, int y, const QString& text) = 0;
+
+  // MoveTo, LineTo and Rectangle for what lies between designed pixels. A
+  // surface of designed pixels paints the pixels; one at another scale may
+  // place them exactly.
+  virtual void fein_bewegen(Feinpunkt p) { MoveTo(p.pixel.x(), p.pixel.y()); }
+  virtual void fein_linie(Feinpunkt p) { LineTo(p.pixel.x(), p.pixel.y()); }
+  virtual void fein_rechteck(Feinpunkt a, Feinpunkt b) {
+    Rectangle(a.pixel.x(), a.pixel.y(), b.pixel.x(), b.pixel.y());
+  }
 
   // The redraw calls these before its first and after its last operation; a
   // surface that collects work hands it to its device in abschliessen.
@@ -40,6 +62,10 @@ class Zeichenflaeche {
   // lets it reach the whole surface again. Inside r each operation paints
   // exactly the pixels it paints without the confinement.
   virtual void beschneiden(std::optional<Rechteck> r) = 0;
+  // A surface that paints the same pixels from another thread at the same
+  // time, each confined to its own rectangles; none where the device
+  // cannot be shared.
+  virtual std::unique_ptr<Zeichenflaeche> zweite() { return nullptr; }
   // Whether every operation sets the pixels it paints to one colour, whatever
   // was painted before and however operations follow one another, so that an
   // operation that did not change paints the same pixels as before.
@@ -59,6 +85,7 @@ class Zeichenflaeche {
   Zeichenflaeche& operator=(const Zeichenflaeche&) = default;
 
   QPoint position_;
+  QPointF genau_;  // the current position exactly
 };
 
 // A pen w pixels wide (w > 1) covers the offsets stift_von(w) … stift_von(w) + w − 1

@@ -141,7 +141,7 @@ TEST_P(Neuzeichnen, EqualsAFullRedrawOnANewSurface) {
 
 std::vector<Fall> faelle() {
   std::vector<Fall> f;
-  for (Real k : {1.0L, 1.25L, 2.0L})
+  for (Real k : {1.0L, 1.25L, 2.0L, 3.0L})
     for (int i = 0; i < static_cast<int>(folgen().size()); ++i)
       if (k == 1 || i != 2) f.push_back({k, i});  // scaled: every sequence but the longest
   return f;
