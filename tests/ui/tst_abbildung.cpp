@@ -3,18 +3,22 @@
 // vector figures come to the window's pixels.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QHash>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -30,7 +34,9 @@
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/bild_speichern_unter.h"
+#include "ui/bilder/bildschirm_speichern.h"
 #include "ui/dialoge.h"
+#include "ui/fenster/stil.h"
 #include "ui/fenster/tform1.h"
 
 namespace {
@@ -535,12 +541,82 @@ class TstAbbildung : public QObject {
     QCOMPARE(nur, ganz.copy(0, 0, 780, 706));
   }
 
+  // No figure shows the mark of the keyboard focus, wherever Tab has put it:
+  // PNG (the command line's and Ctrl+S's), SVG, the clipboard's picture and
+  // the BMP capture's picture of the window look as when no control has the
+  // focus. The window itself keeps showing the mark.
+  void keine_fokusmarke_in_abbildungen_data() {
+    QTest::addColumn<int>("stelle");
+    const char* namen[] = {"Bende", "Bdruck", "B_hintergrund", "RG_ein", "SB_fein",
+                           "B_phi", "SB_fsperr", "CB_tmax", "Memo1"};
+    for (int i = 0; i < 9; ++i) QTest::newRow(namen[i]) << i;
+  }
+  void keine_fokusmarke_in_abbildungen() {
+    QFETCH(int, stelle);
+    // The program's own style, which marks a focused scroll bar too.
+    QApplication::setStyle(new Programmstil);
+    const auto zurueck = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+    QWidget* reihe[] = {f->Bende, f->Bdruck, f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein,
+                        f->B_phi, f->SB_fsperr, f->CB_tmax, f->Memo1};
+    QWidget* ziel = reihe[stelle];
+    QWidget* davor = reihe[(stelle + 8) % 9];
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    const auto abbildungen = [&] {
+      QString grund;
+      const QByteArray png = abbildung_kodieren(*f, Abbildung{}, Bildformat::png, QString(), grund).value();
+      const QByteArray svg = abbildung_kodieren(*f, Abbildung{}, Bildformat::svg, QString(), grund).value();
+      f->bild_kopieren_taste();
+      return std::vector<QImage>{QImage::fromData(png).convertToFormat(QImage::Format_RGB32),
+                                 QImage::fromData(svg).convertToFormat(QImage::Format_RGB32),
+                                 QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                                 fensteraufnahme(*f).convertToFormat(QImage::Format_RGB32)};
+    };
+    davor->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(davor, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ziel);
+    const QImage mit_marke = ziel->grab().toImage();
+    const std::vector<QImage> mit = abbildungen();
+    QCOMPARE(ziel->grab().toImage(), mit_marke);  // the window still shows it
+    ziel->clearFocus();
+    QVERIFY(ziel->grab().toImage() != mit_marke);
+    const std::vector<QImage> ohne = abbildungen();
+    const char* wege[] = {"PNG", "SVG", "Zwischenablage", "BMP-Fensterbild"};
+    for (std::size_t i = 0; i < mit.size(); ++i) {
+      QVERIFY2(!mit[i].isNull(), wege[i]);
+      QVERIFY2(mit[i] == ohne[i], wege[i]);
+    }
+  }
+
+  // A vector figure leaves the window as it was: its labels keep their
+  // face and width, at factor 1 and at a zoom step.
+  void vektorbild_laesst_das_fenster_wie_es_war_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("format");
+    for (double zoom : {1.0, 1.5}) {
+      QTest::addRow("PDF %g", zoom) << zoom << int(Bildformat::pdf);
+      QTest::addRow("SVG %g", zoom) << zoom << int(Bildformat::svg);
+    }
+  }
+  void vektorbild_laesst_das_fenster_wie_es_war() {
+    QFETCH(double, zoom);
+    QFETCH(int, format);
+    f->zoom_setzen(zoom);
+    const QImage vorher = f->grab().toImage();
+    QString grund;
+    for (int mal = 0; mal < 2; ++mal)
+      QVERIFY(abbildung_kodieren(*f, Abbildung{}, Bildformat(format), QString(), grund));
+    QCOMPARE(f->grab().toImage(), vorher);
+  }
+
   void strg_c_legt_das_bild_in_die_zwischenablage() {
     QApplication::clipboard()->clear();
     f->SB_fein->setValue(7);
     QTest::keyClick(f.get(), Qt::Key_C, Qt::ControlModifier);
     const QImage ablage = QApplication::clipboard()->image();
     QCOMPARE(ablage.size(), QSize(1016, 706));
+    // The window as it looks, without the focus mark.
+    if (QWidget* fokus = f->focusWidget()) fokus->clearFocus();
     QCOMPARE(ablage.convertToFormat(QImage::Format_RGB32), f->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "ui/bilder/bildschirm_speichern.h"
 #include "ui/bilder/bmp_datei.h"
 #include "ui/dialoge.h"
+#include "ui/fenster/notiz.h"
 
 namespace {
 
@@ -319,6 +321,34 @@ class TestBildschirmSpeichern : public QObject {
       QCOMPARE(QColor(gelesen.pixel(ort + QPoint(40, 30))), QColor(Qt::black));
     }
     QCOMPARE(ordnerstand().size(), std::size_t(2));
+  }
+
+  // A note shown over the window is not in the picture: the screen under it
+  // is saved, as it looks without the note.
+  void notiz_nicht_im_bild() {
+    QWidget fenster;
+    fenster.setFixedSize(300, 120);
+    fenster.move(100, 60);
+    QPalette p = fenster.palette();
+    p.setColor(QPalette::Window, QColor(12, 200, 34));
+    fenster.setPalette(p);
+    fenster.setAutoFillBackground(true);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    notiz_zeigen(fenster, QStringLiteral("Eine Notiz"));
+    QVERIFY(QTest::qWaitForWindowExposed(notiz(fenster)));
+    const QRect ort = notiz(fenster)->geometry();
+    QVERIFY(fenster.geometry().contains(ort));
+    const QImage mit_notiz = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QVERIFY(mit_notiz.pixel(ort.center() - QPoint(0, ort.height() / 2 - 2)) != qRgb(12, 200, 34));
+
+    bildschirm_speichern(fenster, dialoge_);
+    nur_frage_und_erfolg(name(1));
+    QImage gelesen;
+    QVERIFY(gelesen.loadFromData(lesen(name(1)), "BMP"));
+    for (int y = ort.top(); y <= ort.bottom(); ++y)
+      for (int x = ort.left(); x <= ort.right(); ++x)
+        QVERIFY(QColor(gelesen.pixel(x, y)) == QColor(12, 200, 34));
   }
 
   // --- the search -------------------------------------------------------------

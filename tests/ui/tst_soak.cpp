@@ -481,22 +481,27 @@ QString Soak::vorlesung_aktion() {
 }
 
 // A zoom key where the focus is. On the 2560 × 1600 screen the window steps
-// up to 2; full screen shows it at 2 and leaves the zoom keys without effect.
+// up to 2; full screen shows it at 2, where Ctrl+Plus only shows a note and
+// Ctrl+Minus and Ctrl+0 return to the window at 1.75 and 1.
 QString Soak::zoom_aktion() {
   QWidget* ziel = tastaturziel();
   if (!ziel) ziel = &fenster_;
   const int wahl_ = zahl(0, 9);
   const int taste = wahl_ < 4 ? Qt::Key_Plus : wahl_ < 7 ? Qt::Key_Minus : wahl_ < 9 ? Qt::Key_0 : Qt::Key_F11;
   const Qt::KeyboardModifiers mod = taste == Qt::Key_F11 ? Qt::NoModifier : Qt::ControlModifier;
+  const bool verlassen = vollbild_ && (taste == Qt::Key_Minus || taste == Qt::Key_0);
   if (taste == Qt::Key_F11) {
     vollbild_ = !vollbild_;
+  } else if (verlassen) {
+    vollbild_ = false;
+    zoom_ = taste == Qt::Key_Minus ? 1.75L : 1;
   } else if (!vollbild_) {
     const Real stufen[] = {1, 1.25L, 1.5L, 1.75L, 2};
     const int i = int(std::find(std::begin(stufen), std::end(stufen), zoom_) - std::begin(stufen));
     zoom_ = taste == Qt::Key_Plus ? stufen[std::min(i + 1, 4)] : taste == Qt::Key_Minus ? stufen[std::max(i - 1, 0)] : 1;
   }
   QTest::keyClick(ziel, Qt::Key(taste), mod);
-  if (taste == Qt::Key_F11) QTest::qWait(20);  // the platform answers the state change with a resize
+  if (taste == Qt::Key_F11 || verlassen) QTest::qWait(20);  // the platform answers the state change with a resize
   return QStringLiteral("Taste %1 an %2").arg(QKeySequence(taste | int(mod)).toString(), name_von(ziel));
 }
 

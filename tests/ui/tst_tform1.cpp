@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -391,6 +393,94 @@ class TestTForm1 : public QObject {
     QTest::keyClick(davor, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ziel);
     QVERIFY(ziel->grab().toImage() != ohne);
+  }
+
+  // The focus mark is on the screen from the first picture on: at start the
+  // end button looks as when Tab has brought the focus to it, not as it does
+  // without the focus.
+  void focusMarkShowsAtStart() {
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QTest::qWait(100);  // on a real X server the repaint for the activation comes a little later
+    const QRect ort = f->Bende->geometry();
+    const QImage start = fensterinhalt(*f).copy(ort);
+    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    f->Bdruck->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(fensterinhalt(*f).copy(ort) != start);
+    const QImage ohne = fensterinhalt(*f).copy(ort);
+    f->Memo1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->Memo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    QTRY_VERIFY(fensterinhalt(*f).copy(ort) != ohne);
+    QCOMPARE(fensterinhalt(*f).copy(ort), start);
+    // So it stays when the window has been hidden and is shown again.
+    f->hide();
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->Bende->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(fensterinhalt(*f).copy(ort), start);
+  }
+
+  // Every entry of CB_tmax shows whole at every zoom step, inside the
+  // designed box: its ink is as wide as the same text drawn freely, keeps at
+  // least one designed pixel (times the factor) from the frame on the left
+  // and from the drop-down arrow on the right.
+  void tmaxEntriesShowWhole_data() {
+    QTest::addColumn<double>("faktor");
+    for (double k : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) QTest::addRow("%g", k) << k;
+  }
+  void tmaxEntriesShowWhole() {
+    QFETCH(double, faktor);
+    f->zoom_setzen(faktor);
+    QComboBox* cb = f->CB_tmax;
+    // The designed box times the factor, each edge within a pixel.
+    const QRect r = cb->geometry();
+    for (const auto& [kante, entwurf] : {std::pair{r.left(), 152}, {r.top(), 4}, {r.right() + 1, 152 + 65},
+                                         {r.bottom() + 1, 4 + 24}})
+      QVERIFY(std::abs(kante - entwurf * faktor) < 1);
+    const int frei = std::max(1, static_cast<int>(faktor));
+    // The box without a text: its inside colour, the frame's inner edge on
+    // the left and where the arrow begins.
+    const QString text7 = cb->itemText(7);
+    cb->setCurrentIndex(7);
+    cb->setItemText(7, QString());
+    const QImage leer = cb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    cb->setItemText(7, text7);
+    const int mitte = leer.height() / 2;
+    const QRgb innen = leer.pixel(leer.width() / 3, mitte);
+    int links = 0;
+    while (links < leer.width() && leer.pixel(links, mitte) != innen) ++links;
+    int pfeil = leer.width();
+    for (int y = leer.height() / 4; y < leer.height() * 3 / 4; ++y)  // the inside shades from top to bottom
+      for (int x = leer.width() / 3; x < pfeil; ++x)
+        if (leer.pixel(x, y) != leer.pixel(leer.width() / 3, y)) pfeil = x;
+    for (int i = 0; i < cb->count(); ++i) {
+      cb->setCurrentIndex(i);
+      const QImage mit = cb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QRect tinte;
+      for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+          if (mit.pixel(x, y) != leer.pixel(x, y)) tinte |= QRect(x, y, 1, 1);
+      // The same text drawn freely in the box's font.
+      QImage frei_gezeichnet(mit.width() * 2, mit.height() * 2, QImage::Format_RGB32);
+      frei_gezeichnet.fill(Qt::white);
+      {
+        QPainter p(&frei_gezeichnet);
+        p.setFont(cb->font());
+        p.setPen(Qt::black);
+        p.drawText(mit.width() / 2, mit.height(), cb->itemText(i));
+      }
+      QRect ganz;
+      for (int y = 0; y < frei_gezeichnet.height(); ++y)
+        for (int x = 0; x < frei_gezeichnet.width(); ++x)
+          if (frei_gezeichnet.pixel(x, y) != qRgb(255, 255, 255)) ganz |= QRect(x, y, 1, 1);
+      const QString was = QStringLiteral("»%1«: Tinte x %2 bis %3 (ganz %4 breit), Innenkante %5, Pfeil ab %6")
+                              .arg(cb->itemText(i)).arg(tinte.left()).arg(tinte.right()).arg(ganz.width())
+                              .arg(links).arg(pfeil);
+      QVERIFY2(tinte.width() == ganz.width(), qPrintable(was));
+      QVERIFY2(tinte.left() >= links + frei, qPrintable(was));
+      QVERIFY2(tinte.right() < pfeil - frei, qPrintable(was));
+    }
   }
 
   void endButtonClosesTheWindow() {

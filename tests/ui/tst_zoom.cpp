@@ -1,6 +1,7 @@
 // The window at other sizes: zoom keys, full screen, and one picture for the
 // window, the command line and a screen with a scale factor.
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "tests/ui/grosser_schirm.h"
+#include "ui/fenster/notiz.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
 
@@ -136,6 +138,7 @@ class TstZoom : public QObject {
     const QString text = f->Memo1->toPlainText();
     f->Memo1->setFocus();
     for (Real s : stufen) {
+      QVERIFY(!notiz(*f) || !notiz(*f)->isVisible());
       taste(Qt::Key_Plus);
       QCOMPARE(f->faktor(), s);
       QCOMPARE(f->size(), QSize(static_cast<int>(std::ceil(1016 * s)), static_cast<int>(std::ceil(706 * s))));
@@ -143,6 +146,10 @@ class TstZoom : public QObject {
       QCOMPARE(f->bild().size(), f->size());
     }
     QCOMPARE(f->Bende->geometry(), QRect(1580, 1360, 428, 50));  // (790, 680, 214, 25) times 2
+    // The last Ctrl+Plus could not grow: a note says so, and goes by itself.
+    QVERIFY(notiz(*f) && notiz(*f)->isVisible());
+    QCOMPARE(notiz(*f)->text(), QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm."));
+    QTRY_VERIFY_WITH_TIMEOUT(!notiz(*f)->isVisible(), NOTIZ_DAUER_MS + 2000);
     QCOMPARE(f->Memo1->toPlainText(), text);  // the keys went to the window, not the text box
     taste(Qt::Key_Minus);
     QCOMPARE(f->faktor(), 1.75L);
@@ -206,8 +213,8 @@ class TstZoom : public QObject {
   }
 
   // F11: full screen at the largest step that fits the whole screen, the
-  // picture centred on the background colour; zoom keys wait; F11 again
-  // returns to the zoom before.
+  // picture centred on the background colour; Ctrl+Plus cannot grow it and
+  // says so; F11 again returns to the zoom before.
   void vollbild() {
     taste(Qt::Key_Plus);
     QCOMPARE(f->faktor(), 1.25L);
@@ -231,8 +238,10 @@ class TstZoom : public QObject {
       QCOMPARE(b.pixel(p), qRgb(0, 0, 0));
     QCOMPARE(b.copy(QRect(ecke, QSize(1560, 1412))), f->bild().copy(0, 0, 1560, 1412));
 
-    taste(Qt::Key_Minus);
+    taste(Qt::Key_Plus);  // no larger step: a note, and the picture stays
+    QVERIFY(f->isFullScreen());
     QCOMPARE(f->faktor(), 2.0L);
+    QVERIFY(notiz(*f) && notiz(*f)->isVisible());
     taste(Qt::Key_F11, Qt::NoModifier);
     QTRY_VERIFY(!f->isFullScreen());
     QCOMPARE(f->faktor(), 1.25L);
@@ -240,6 +249,61 @@ class TstZoom : public QObject {
     QCOMPARE(f->minimumSize(), f->maximumSize());
     QCOMPARE(f->Bende->pos(), QPoint(988, 850));  // (790, 680) times 1.25
     QCOMPARE(f->designpunkt(QPoint(125, 62)), QPoint(100, 49));
+  }
+
+  // In full screen Ctrl+Minus returns to the window at the next smaller step
+  // that fits the screen as a window (below the full screen's 2 on this
+  // screen: 1.75), Ctrl+0 at 1; whatever the zoom was before full screen.
+  void vollbildZoomTasten_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<Real>("stufe");
+    QTest::newRow("Strg+Minus") << int(Qt::Key_Minus) << 1.75L;
+    QTest::newRow("Strg+0") << int(Qt::Key_0) << 1.0L;
+  }
+  void vollbildZoomTasten() {
+    QFETCH(int, taste);
+    QFETCH(Real, stufe);
+    this->taste(Qt::Key_Plus);
+    this->taste(Qt::Key_F11, Qt::NoModifier);
+    QTRY_VERIFY(f->isFullScreen());
+    QTRY_COMPARE(f->size(), f->screen()->geometry().size());
+    QCOMPARE(f->faktor(), 2.0L);
+    this->taste(taste);
+    QTRY_VERIFY(!f->isFullScreen());
+    QCOMPARE(f->faktor(), stufe);
+    QTRY_COMPARE(f->size(), client_groesse(stufe));
+    QCOMPARE(f->minimumSize(), f->maximumSize());
+    QCOMPARE(f->bildrechteck(), QRect(QPoint(0, 0), client_groesse(stufe)));
+    QCOMPARE(f->Bende->geometry(), skaliert(QRect(790, 680, 214, 25), stufe));
+    // F11 from there returns to full screen and back to this step.
+    this->taste(Qt::Key_F11, Qt::NoModifier);
+    QTRY_VERIFY(f->isFullScreen());
+    this->taste(Qt::Key_F11, Qt::NoModifier);
+    QTRY_VERIFY(!f->isFullScreen());
+    QCOMPARE(f->faktor(), stufe);
+  }
+
+  // The note writes in the window's font at its zoom, the face and size of
+  // the controls' texts; at 2 it is twice as wide as at 1, its margin twice
+  // as large. It is never part of the window's picture.
+  void notizFolgtDemZoom() {
+    const QString text = QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm.");
+    const QImage ohne = f->client_bild();
+    notiz_zeigen(*f, text);
+    QLabel* n = notiz(*f);
+    const QSize bei_1 = n->size();
+    const int rand_1 = n->margin();
+    QCOMPARE(f->client_bild(), ohne);
+    f->zoom_setzen(2);
+    notiz_zeigen(*f, text);
+    QCOMPARE(QFontInfo(n->font()).family(), QFontInfo(f->Label1->font()).family());
+    QCOMPARE(QFontInfo(n->font()).pixelSize(), QFontInfo(f->Label1->font()).pixelSize());
+    QVERIFY2(std::abs(n->width() - 2 * bei_1.width()) <= 0.05 * 2 * bei_1.width() && n->height() > 1.5 * bei_1.height(),
+             qPrintable(QStringLiteral("%1x%2 bei 1, %3x%4 bei 2")
+                            .arg(bei_1.width()).arg(bei_1.height()).arg(n->width()).arg(n->height())));
+    QCOMPARE(n->margin(), 2 * rand_1);
+    // Centred over the window.
+    QCOMPARE(notiz(*f)->geometry().center() / 4, f->geometry().center() / 4);
   }
 };
 

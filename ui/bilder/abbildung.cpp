@@ -20,6 +20,7 @@
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/umrissgeraet.h"
+#include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/fenster/einpassen.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
@@ -141,7 +142,9 @@ class Vektorschrift {
     fenster_.setFont(f);
     for (QLabel* l : fenster_.findChildren<QLabel*>()) {
       if (l == fenster_.L_fein || l == fenster_.L_fsperr) continue;
-      labels_.push_back({l, l->size(), l->font().resolveMask() ? l->font() : QFont()});
+      // Read after the window's font has changed: whether the label has a
+      // font of its own tells, not the font it now inherits.
+      labels_.push_back({l, l->size(), l->testAttribute(Qt::WA_SetFont) ? l->font() : QFont()});
       beschriftung_einpassen(l, l->width());
     }
   }
@@ -216,6 +219,7 @@ QSize abbildung_groesse(const TForm1& fenster, const Abbildung& a) { return bere
 
 QImage abbildung_bild(TForm1& fenster, const Abbildung& a) {
   if (a.nur_diagramme) return fenster.bild().copy(skaliert(DIAGRAMMBEREICH, rasterfaktor(fenster)));
+  const OhneFokusmarke ohne_marke(fenster);
   return fenster.grab(fenster.bildrechteck()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -240,6 +244,7 @@ void abbildung_malen(QPainter& p, TForm1& fenster, const Abbildung& a) {
   p.drawPicture(0, 0, diagramme);
   p.restore();
   if (!a.nur_diagramme) {
+    const OhneFokusmarke ohne_marke(fenster);
     const Vektorschrift schrift(fenster);
     steuerelemente_malen(p, fenster, fenster, r, r);
   }

@@ -19,7 +19,9 @@
 
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/bmp_datei.h"
+#include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/dialoge.h"
+#include "ui/fenster/notiz.h"
 
 namespace {
 
@@ -214,7 +216,15 @@ Speicherergebnis bildschirm_speichern(Dialoge& dialoge, const Bildschirmaufnahme
   return ergebnis;
 }
 
+QImage fensteraufnahme(QWidget& fenster) {
+  const OhneFokusmarke ohne_marke(fenster);
+  return fenster.grab().toImage();
+}
+
 void bildschirm_speichern(QWidget& fenster, Dialoge& dialoge) {
+  // A note of the window is not part of the picture: it goes before the
+  // question, so the screen is repainted under it by the time of the capture.
+  notiz_verbergen(fenster);
   Bildschirmaufnahme aufnahme;
   aufnahme.bildschirm = [&fenster, &dialoge] {
     // The picture must not show the closed confirmation: wait until the
@@ -223,7 +233,7 @@ void bildschirm_speichern(QWidget& fenster, Dialoge& dialoge) {
     QScreen* schirm = QGuiApplication::primaryScreen();
     return schirm ? schirm->grabWindow(0).toImage() : QImage();
   };
-  aufnahme.fenster = [&fenster] { return fenster.grab().toImage(); };
+  aufnahme.fenster = [&fenster] { return fensteraufnahme(fenster); };
   aufnahme.bits = bdruck_bits_des_bildschirms();
   bildschirm_speichern(dialoge, aufnahme);
 }

@@ -18,6 +18,10 @@ void bildschirm_speichern(QWidget& fenster, Dialoge& dialoge);
 // ---------------------------------------------------------------------------
 // The parts of the operation, open to tests.
 
+// The picture of fenster that is saved where the screen cannot be captured:
+// as it looks, but without the mark of the keyboard focus.
+QImage fensteraufnahme(QWidget& fenster);
+
 // The texts of the dialogs, with "\n" for each line break.
 QString bdruck_frage_text();                   // confirmation, Yes/No
 QString bdruck_alle_belegt_text();             // warning: all 99 numbers taken

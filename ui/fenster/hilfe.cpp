@@ -98,8 +98,9 @@ QString hilfe_html(const Zustand& z) {
   s += tastenzeile("Tab, Umschalt+Tab", "zum nächsten, vorigen Bedienelement");
   s += tastenzeile("Pfeiltasten", "Rollbalken verstellen; Signalart und Zeitbereich wählen");
   s += tastenzeile("Leertaste, Eingabe", "die Schaltfläche mit dem Fokus auslösen");
-  s += tastenzeile("Strg+Plus, Strg+Minus", "Darstellung vergrößern, verkleinern");
-  s += tastenzeile("Strg+0", "Darstellung in Originalgröße");
+  s += tastenzeile("Strg+Plus, Strg+Minus", "Darstellung vergrößern, verkleinern; im Vollbild führt Strg+Minus "
+                                             "zurück ins Fenster, eine Stufe kleiner");
+  s += tastenzeile("Strg+0", "Darstellung in Originalgröße, auch aus dem Vollbild");
   s += tastenzeile("F11", "Vollbild ein und aus");
   s += tastenzeile("Strg+S", "Bild speichern unter …");
   s += tastenzeile("Strg+C", "Bild in die Zwischenablage kopieren");

@@ -11,7 +11,9 @@ Programmstil::Programmstil() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 void Programmstil::drawComplexControl(ComplexControl element, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
   QProxyStyle::drawComplexControl(element, option, painter, widget);
-  if (element != CC_ScrollBar || !(option->state & State_HasFocus)) return;
+  // Like every focus mark, only where the window shows them (see TForm1::showEvent).
+  if (element != CC_ScrollBar || !(option->state & State_HasFocus) || !(option->state & State_KeyboardFocusChange))
+    return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, false);
   painter->setBrush(Qt::NoBrush);
@@ -20,4 +22,36 @@ void Programmstil::drawComplexControl(ComplexControl element, const QStyleOption
   const QRect daumen = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
   painter->fillRect(daumen.adjusted(2, 2, -2, -2), option->palette.color(QPalette::Highlight));
   painter->restore();
+}
+
+int Programmstil::pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const {
+  if (metrik == PM_Listenknopf) return 17;
+  if (metrik == PM_Listenrand) return 3;
+  return QProxyStyle::pixelMetric(metrik, option, widget);
+}
+
+// A list box that cannot be typed into: the button takes PM_Listenknopf at
+// the right edge; the text field begins PM_Listenrand from the left edge and
+// ends one pixel (times the zoom) before the button. Its height stays
+// Fusion's.
+QRect Programmstil::subControlRect(ComplexControl element, const QStyleOptionComplex* option,
+                                   SubControl teil, const QWidget* widget) const {
+  QRect r = QProxyStyle::subControlRect(element, option, teil, widget);
+  const auto* liste = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+  if (element != CC_ComboBox || !liste || liste->editable ||
+      (teil != SC_ComboBoxArrow && teil != SC_ComboBoxEditField))
+    return r;
+  const QRect box = option->rect;
+  const int knopf = pixelMetric(PM_Listenknopf, option, widget);
+  const int rand = pixelMetric(PM_Listenrand, option, widget);
+  const int frei = (rand + 2) / 3;  // one pixel at factor 1, scaled with the margin
+  if (teil == SC_ComboBoxArrow) {
+    r.setLeft(box.right() + 1 - knopf);
+    r.setRight(box.right());
+  } else {
+    const bool gedrueckt = liste->state & (State_Sunken | State_On);  // Fusion moves the text by one
+    r.setLeft(box.left() + rand + (gedrueckt ? 1 : 0));
+    r.setRight(box.right() - knopf - frei + (gedrueckt ? 1 : 0));
+  }
+  return visualRect(option->direction, box, r);
 }

@@ -32,6 +32,7 @@
 #include "ui/fenster/einpassen.h"
 #include "ui/fenster/hilfe.h"
 #include "ui/fenster/kurzinfos.h"
+#include "ui/fenster/notiz.h"
 #include "ui/fenster/vorlesung.h"
 #include "ui/fenster/zoom.h"
 #include "ui/fenster/zoomstil.h"
@@ -262,7 +263,7 @@ void TForm1::Form_create() {
   z_.f_max = z_.f_s;
   z_.T_s = 1 / z_.f_s;
 
-  Bende->setFocus();
+  Bende->setFocus();  // its focus mark shows from the first picture on (showEvent)
   show();
   raise();
   activateWindow();
@@ -413,14 +414,25 @@ bool TForm1::flaeche_passend() {
   return true;
 }
 
+// Where no larger step fits (and in full screen, which shows the largest),
+// a note says so instead of nothing happening.
 void TForm1::groesser() {
-  if (isFullScreen()) return;
-  for (Real f : passende_zoomstufen(screen()->availableGeometry().size(), rahmen()))
-    if (f > faktor_) return zoom_setzen(f);
+  if (!isFullScreen())
+    for (Real f : passende_zoomstufen(screen()->availableGeometry().size(), rahmen()))
+      if (f > faktor_) return zoom_setzen(f);
+  notiz_zeigen(*this, QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm."));
 }
 
+// In full screen: back to the window, at the largest step below the full
+// screen's that fits the screen as a window (its frame as before full
+// screen), at least 1.
 void TForm1::kleiner() {
-  if (isFullScreen()) return;
+  if (isFullScreen()) {
+    Real stufe = 1;
+    for (Real f : passende_zoomstufen(screen()->availableGeometry().size(), fensterrahmen_))
+      if (f < faktor_) stufe = f;
+    return vollbild_verlassen(stufe);
+  }
   Real kleinerer = 1;
   for (Real f : ZOOMSTUFEN)
     if (f < faktor_) kleinerer = f;
@@ -428,22 +440,24 @@ void TForm1::kleiner() {
 }
 
 void TForm1::normalgroesse() {
-  if (isFullScreen()) return;
+  if (isFullScreen()) return vollbild_verlassen(1);
   zoom_setzen(1);
 }
 
 void TForm1::vollbild_umschalten() {
-  if (isFullScreen()) {
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-    zoom_setzen(fensterfaktor_);
-    return;
-  }
+  if (isFullScreen()) return vollbild_verlassen(fensterfaktor_);
   fensterfaktor_ = faktor_;
+  fensterrahmen_ = rahmen();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setWindowState(windowState() | Qt::WindowFullScreen);
   faktor_ = passende_zoomstufen(screen()->geometry().size(), QMargins()).back();
   anordnen();
+}
+
+void TForm1::vollbild_verlassen(Real faktor) {
+  setWindowState(windowState() & ~Qt::WindowFullScreen);
+  zoom_setzen(faktor);
 }
 
 void TForm1::zoom_setzen(Real faktor) {
@@ -514,6 +528,14 @@ QRect TForm1::bildrechteck() const {
 QPoint TForm1::designpunkt(QPoint fensterpunkt) const {
   const QPoint p = fensterpunkt - versatz_;
   return {static_cast<int>(std::floor(p.x() / faktor_)), static_cast<int>(std::floor(p.y() / faktor_))};
+}
+
+// The focus mark shows from the first picture on, not only once a key has
+// moved the focus: a Return on the focused button must never act unseen. Qt
+// forgets this whenever the window hides, so every showing tells it anew.
+void TForm1::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

@@ -65,7 +65,9 @@ class TForm1 : public QWidget {
 
   // Zoom: Ctrl+Plus and Ctrl+Minus step through the zoom steps that fit the
   // screen, Ctrl+0 goes back to 1, F11 toggles full screen at the largest
-  // step that fits, the picture centred.
+  // step that fits, the picture centred. Ctrl+Plus that cannot grow says so
+  // in a note; in full screen Ctrl+Minus and Ctrl+0 return to the window, at
+  // the next smaller step that fits as a window and at 1.
   void groesser();
   void kleiner();
   void normalgroesse();
@@ -134,6 +136,7 @@ class TForm1 : public QWidget {
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
@@ -146,6 +149,7 @@ class TForm1 : public QWidget {
   std::vector<Rechteck> bild_erneuern();
   QRect fensterrechteck(const Rechteck& r) const;
   QMargins rahmen() const;
+  void vollbild_verlassen(Real faktor);  // back to the window at that zoom
 
   Zustand& z_;
   Zufallsgenerator& zufall_;
@@ -156,6 +160,7 @@ class TForm1 : public QWidget {
   Zeichenstand stand_;  // what the last redraw painted on the surface
   Real faktor_ = 1;
   Real fensterfaktor_ = 1;     // the zoom to return to from full screen
+  QMargins fensterrahmen_;     // the window's frame before full screen
   QPoint versatz_;             // top left of the designed area in the window
   std::vector<std::pair<QWidget*, QRect>> entwurf_;  // the controls' designed geometry
   Zoomstil* zoomstil_ = nullptr;  // the controls' style at factors other than 1
