@@ -31,6 +31,7 @@
 #include "ui/dialoge.h"
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/klang_abspielen.h"
+#include "ui/fenster/notiz.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/vorlesung.h"
 #include "ui/fenster/werte.h"
@@ -175,6 +176,12 @@ bool aktiv(TForm1& f) {
   return QTest::qWaitForWindowActive(&f);
 }
 
+// The text of the window's note, its lines joined; empty when none shows.
+QString notiztext(TForm1& f) {
+  QLabel* n = notiz(f);
+  return n && n->isVisible() ? n->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString();
+}
+
 QModelIndex zelle(QTableView* t, int zeile, int spalte) { return t->model()->index(zeile, spalte); }
 QString text_bei(QTableView* t, int zeile, int spalte) { return zelle(t, zeile, spalte).data().toString(); }
 
@@ -258,6 +265,9 @@ class TstVorlesung : public QObject {
 
     Fenster geoeffnet;
     fenster_einstellen(geoeffnet.f, *a);
+    // A scenario names its point in a note.
+    QCOMPARE(notiztext(geoeffnet.f).isEmpty(), a->szenario == nullptr);
+    if (a->szenario) QVERIFY(notiztext(geoeffnet.f).contains(QString::fromUtf8(a->szenario->satz)));
     Fenster hand;
     const Tabelle<Real, 1, 100> start = hand.z.phi;
     von_hand(hand.f, stellung);
@@ -291,6 +301,8 @@ class TstVorlesung : public QObject {
     zeigt(hand.f, stellung, n);
     zeigt(per_taste.f, stellung, n);
     QVERIFY(per_taste.f.isVisible());  // Alt+digit reached no button
+    // The note names the scenario and its point, and is no part of the picture.
+    QCOMPARE(notiztext(per_taste.f), QString::fromUtf8(s.titel) + QLatin1Char(' ') + QString::fromUtf8(s.satz));
 
     // The same through the context menu of the plots.
     Fenster per_menue;
@@ -523,6 +535,9 @@ class TstVorlesung : public QObject {
     QCOMPARE(w.f.anzahl_zeichnen(), zeichnungen);
     QVERIFY(w.f.bild() == vorher);
     QVERIFY(w.f.isVisible());
+    QVERIFY2(notiztext(w.f).startsWith(QStringLiteral("Kein Klang: kein Audioausgang gefunden.")),
+             qPrintable(notiztext(w.f)));
+    QVERIFY(notiztext(w.f).contains(QStringLiteral("--klang")));
   }
 
   // Ctrl+T opens "Werte": the rows of the 60 kHz cosine with f sperr

@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
-#include <QToolTip>
 
 #include "display/flaeche/zeichenflaeche.h"
 #include "signal/klang.h"
 #include "signal/szenarien.h"
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/klang_abspielen.h"
+#include "ui/fenster/notiz.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/werte.h"
 #include "ui/kommandozeile.h"
@@ -20,8 +20,23 @@ namespace {
 // The plots end where the control column begins.
 constexpr int DIAGRAMME_BREITE = 780;
 
+// A note of a few short lines, broken between words: the popup takes the
+// width of its longest line.
 void notiz_geben(TForm1& fenster, const QString& text) {
-  QToolTip::showText(fenster.mapToGlobal(fenster.rect().center()), text, &fenster);
+  constexpr int ZEILE = 64;
+  QStringList zeilen;
+  for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+    QString zeile;
+    for (const QString& wort : absatz.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (!zeile.isEmpty() && zeile.size() + 1 + wort.size() > ZEILE) {
+        zeilen << zeile;
+        zeile.clear();
+      }
+      zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + wort;
+    }
+    zeilen << zeile;
+  }
+  notiz_zeigen(fenster, zeilen.join(QLatin1Char('\n')));
 }
 
 QString balkenname(const TForm1& f, const QScrollBar* b) {
@@ -31,7 +46,7 @@ QString balkenname(const TForm1& f, const QScrollBar* b) {
 }  // namespace
 
 void szenario_nennen(TForm1& fenster, const Szenario& s) {
-  notiz_geben(fenster, QStringLiteral("%1: %2").arg(QString::fromUtf8(s.titel), QString::fromUtf8(s.satz)));
+  notiz_geben(fenster, QStringLiteral("%1\n%2").arg(QString::fromUtf8(s.titel), QString::fromUtf8(s.satz)));
 }
 
 Vorlesung::Vorlesung(TForm1& fenster)
