@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QComboBox>
 #include <QLabel>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -538,6 +540,18 @@ class TstVorlesung : public QObject {
     QVERIFY2(notiztext(w.f).startsWith(QStringLiteral("Kein Klang: kein Audioausgang gefunden.")),
              qPrintable(notiztext(w.f)));
     QVERIFY(notiztext(w.f).contains(QStringLiteral("--klang")));
+  }
+
+  // The real output: where the system has no audio output, a German reason
+  // and nothing plays.
+  void standardwiedergabe_ohne_geraet() {
+    if (!QMediaDevices::audioOutputs().isEmpty()) QSKIP("ein Audioausgang ist vorhanden");
+    const std::unique_ptr<Klangwiedergabe> w = standardwiedergabe();
+    QString grund;
+    QVERIFY(!w->abspielen(std::vector<std::int16_t>(4410, 1000), 44100, grund));
+    QCOMPARE(grund, QStringLiteral("kein Audioausgang gefunden"));
+    QVERIFY(!w->laeuft());
+    w->anhalten();
   }
 
   // Ctrl+T opens "Werte": the rows of the 60 kHz cosine with f sperr
