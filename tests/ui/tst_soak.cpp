@@ -52,6 +52,7 @@
 #include "ui/fenster/vorlesung.h"
 #include "ui/fenster/werte.h"
 #include "ui/fenster/zoom.h"
+#include <QClipboard>
 #include <QMenu>
 #include <QTableView>
 
@@ -395,9 +396,17 @@ QString Soak::durchlauf() {
   Durchlauf& d = f.vorlesung().durchlauf();
   const bool fsperr = chance(50);
   QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
-  QTest::keyClick(ziel, Qt::Key_F5, fsperr ? Qt::ShiftModifier : Qt::NoModifier);
-  QStringList weg{QStringLiteral("%1 an %2").arg(fsperr ? QStringLiteral("Umschalt+F5") : QStringLiteral("F5"),
-                                                  name_von(ziel))};
+  QStringList weg;
+  if (chance(70)) {
+    QTest::keyClick(ziel, Qt::Key_F5, fsperr ? Qt::ShiftModifier : Qt::NoModifier);
+    weg << QStringLiteral("%1 an %2").arg(fsperr ? QStringLiteral("Umschalt+F5") : QStringLiteral("F5"), name_von(ziel));
+  } else {
+    const std::unique_ptr<QMenu> m = f.vorlesung().kontextmenue(f.bildrechteck().topLeft() + QPoint(10, 10));
+    const QString text = fsperr ? QStringLiteral("Durchlauf von f sperr") : QStringLiteral("Durchlauf von f ein");
+    for (QAction* a : m->actions())
+      if (a->text() == text) a->trigger();
+    weg << QStringLiteral("Kontextmenü: %1").arg(text);
+  }
   if (d.balken() != (fsperr ? f.SB_fsperr : f.SB_fein)) {
     aktionsfehler_ = QStringLiteral("der Durchlauf hat nicht begonnen");
     return weg.join(QStringLiteral("; "));
@@ -474,7 +483,19 @@ QString Soak::vorlesung_aktion() {
       }
       QTest::keyClick(ziel, Qt::Key_T, Qt::ControlModifier);
       w = f.vorlesung().wertefenster();
-      if (!w || !w->isVisible()) aktionsfehler_ = QStringLiteral("Strg+T hat »Werte« nicht geöffnet");
+      if (!w || !w->isVisible()) {
+        aktionsfehler_ = QStringLiteral("Strg+T hat »Werte« nicht geöffnet");
+      } else if (chance(30)) {
+        // Copied: the rows of the settings shown, tab-separated.
+        QApplication::clipboard()->clear();
+        for (QPushButton* k : w->findChildren<QPushButton*>())
+          if (k->text() == QStringLiteral("Kopieren")) QTest::mouseClick(k, Qt::LeftButton);
+        if (QApplication::clipboard()->text() !=
+                QString::fromStdString(wertetabelle_text(wertetabelle(vergleich_->zustand))) ||
+            !QApplication::clipboard()->text().startsWith(QStringLiteral("Tabelle\tf in kHz")))
+          aktionsfehler_ = QStringLiteral("»Kopieren« in »Werte« hat nicht die Zeilen kopiert");
+        return QStringLiteral("Strg+T an %1, »Kopieren« in »Werte«").arg(name_von(ziel));
+      }
       return QStringLiteral("Strg+T an %1").arg(name_von(ziel));
     }
   }

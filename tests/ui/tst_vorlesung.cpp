@@ -611,8 +611,11 @@ class TstVorlesung : public QObject {
     QTest::keyClick(f.CB_tmax, Qt::Key_Up);  // 20 T_s
     QCOMPARE(a->model()->rowCount(), 21);
 
-    // Copied as text: tab-separated, the same header and rows.
-    werte->kopieren();
+    // Copied as text: tab-separated, the same header and rows; Ctrl+C in a
+    // table copies them all too, not only its current cell.
+    l->setCurrentIndex(zelle(l, 3, 1));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
     const QStringList kopiert = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(kopiert.first(),
              QStringLiteral("Tabelle\tf in kHz\tf/f_s\tAmplitude\tPhase in Grad\tHerkunft\tTiefpass\tk\tt in \u00b5s\tu[k]"));

@@ -117,6 +117,10 @@ Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
   taste(QKeySequence::Copy, [this] { kopieren(); });
   taste(QKeySequence::Save, [this] { speichern(); });
 
+  // A table would copy its current cell alone.
+  linien_->installEventFilter(this);
+  abtastwerte_->installEventFilter(this);
+
   auto* teiler = new QSplitter(Qt::Vertical, this);
   auto* oben = new QWidget(teiler);
   auto* oben_layout = new QVBoxLayout(oben);
@@ -199,4 +203,16 @@ void Wertefenster::showEvent(QShowEvent* e) {
 void Wertefenster::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) close();
   else QWidget::keyPressEvent(e);
+}
+
+// Ctrl+C in a table copies all rows, as the button does: the table claims
+// the key before any shortcut can take it, then copies on its press.
+bool Wertefenster::eventFilter(QObject* objekt, QEvent* e) {
+  if ((e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
+      static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+    e->accept();
+    if (e->type() == QEvent::KeyPress) kopieren();
+    return true;
+  }
+  return QWidget::eventFilter(objekt, e);
 }

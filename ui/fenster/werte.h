@@ -42,6 +42,7 @@ class Wertefenster : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;  // Esc closes
+  bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
   const Zustand& z_;
