@@ -28,7 +28,14 @@ class Zeilenmodell : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
+  // As many rows as before only change their texts: the selection and the
+  // scroll position stay while the controls move.
   void setzen(QStringList kopf, std::vector<QStringList> zeilen, std::vector<bool> rechts) {
+    if (kopf == kopf_ && zeilen.size() == zeilen_.size() && !zeilen_.empty()) {
+      zeilen_ = std::move(zeilen);
+      emit dataChanged(index(0, 0), index(rowCount({}) - 1, columnCount({}) - 1), {Qt::DisplayRole});
+      return;
+    }
     beginResetModel();
     kopf_ = std::move(kopf);
     zeilen_ = std::move(zeilen);
