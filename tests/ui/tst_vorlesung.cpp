@@ -478,6 +478,16 @@ class TstVorlesung : public QObject {
     QVERIFY(!d.laeuft());
     QVERIFY(!menue);
 
+    // A key whose release went astray (the focus moved meanwhile) leaves the
+    // next press of it alone.
+    QTest::keyClick(f.Bende, Qt::Key_F5);
+    f.B_hintergrund->setFocus();
+    QTest::keyPress(f.B_hintergrund, Qt::Key_Space);
+    QVERIFY(!d.laeuft());
+    const int vorher = klicks.count();
+    QTest::keyClick(f.B_hintergrund, Qt::Key_Space);
+    QCOMPARE(klicks.count(), vorher + 1);
+
     // An arrow key on the swept bar stops it and does not move the bar.
     f.SB_fein->setFocus();
     QTest::keyClick(f.SB_fein, Qt::Key_F5);

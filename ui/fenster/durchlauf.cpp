@@ -108,7 +108,8 @@ bool Durchlauf::eventFilter(QObject* objekt, QEvent* e) {
         }
         return true;
       }
-      if (!laeuft() && taste_ && k->key() == taste_) return true;  // its repeats
+      if (!laeuft() && taste_ && k->key() == taste_ && k->isAutoRepeat()) return true;  // its repeats
+      taste_ = 0;  // a new press: the stopping one has ended, its release or not
       break;
     }
     case QEvent::KeyRelease: {
@@ -128,7 +129,7 @@ bool Durchlauf::eventFilter(QObject* objekt, QEvent* e) {
         anhalten();
         return true;
       }
-      if (knoepfe_ & m->button()) return true;
+      knoepfe_ = {};  // a new press: the stopping one has ended, its release or not
       break;
     }
     case QEvent::MouseButtonRelease: {
