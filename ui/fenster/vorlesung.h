@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPoint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
