@@ -63,10 +63,11 @@ const QString MUSTERTEXT = QStringLiteral(
 
 // The face with cell height zelle at faktor times its size, as described in
 // the header.
-QFont skaliert(int zelle, Real faktor) {
+QFont skaliert(int zelle, Real faktor, bool strike_erlaubt = true) {
   const Real soll = zelle * faktor;
   for (int strike : {13, 16, 20})
-    if (std::fabs(soll - strike) <= 0.5L && entwurfsschrift_da(strike)) return zellenschrift(strike);
+    if (strike_erlaubt && std::fabs(soll - strike) <= 0.5L && entwurfsschrift_da(strike))
+      return zellenschrift(strike);
   // Widths measured on an image, whatever the screen's scale factor.
   static QImage geraet(1, 1, QImage::Format_RGB32);
   static QHash<int, qreal> breite_je_zelle;  // advance width of the sample in each designed font
@@ -123,7 +124,6 @@ QFont zellenschrift(int zelle) {
 QFont plotschrift() {
   QFont f = zellenschrift(13);
   f.setStyleStrategy(QFont::NoAntialias);
-  f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 
@@ -132,3 +132,17 @@ QFont steuerschrift() { return zellenschrift(16); }
 QFont plotschrift(Real faktor) { return faktor == 1 ? plotschrift() : skaliert(13, faktor); }
 
 QFont steuerschrift(Real faktor) { return faktor == 1 ? steuerschrift() : skaliert(16, faktor); }
+
+QFont steuerschrift(Real faktor, qreal pixelverhaeltnis) {
+  if (pixelverhaeltnis == 1) return steuerschrift(faktor);
+  QFont f = skaliert(16, faktor * static_cast<Real>(pixelverhaeltnis), false);
+  // The face takes whole pixel sizes in the window's pixels; the advances
+  // are stretched by what the device's size lacks, so every text keeps its
+  // width.
+  const int geraet = f.pixelSize();
+  const int fenster = std::max(1, static_cast<int>(std::lround(geraet / pixelverhaeltnis)));
+  f.setPixelSize(fenster);
+  if (fenster * pixelverhaeltnis != geraet)
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.0 * geraet / (fenster * pixelverhaeltnis));
+  return f;
+}

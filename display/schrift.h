@@ -39,3 +39,12 @@ QFont plotschrift(Real faktor);
 // the designed strikes cannot.
 QFont skalierbare_schrift(int pixel);
 QFont steuerschrift(Real faktor);
+
+// The controls' font for a window at zoom faktor on a screen whose pixel is
+// pixelverhaeltnis device pixels: chosen as above for the device's pixels
+// (faktor times the ratio), its size given in the window's own pixels. Where
+// the device's size is no whole number of the window's pixels, the nearest
+// whole size with its advances stretched to the device's size's. At a ratio
+// other than 1 always the scalable face: a painter that scales draws a
+// strike's glyphs at their own size but spreads their advances.
+QFont steuerschrift(Real faktor, qreal pixelverhaeltnis);

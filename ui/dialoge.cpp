@@ -1,6 +1,8 @@
 #include "ui/dialoge.h"
 
 #include <QMessageBox>
+#include <QPixmap>
+#include <QStyle>
 
 namespace {
 
@@ -17,6 +19,18 @@ QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, cons
   box.setText(QStringLiteral("<p style=\"white-space:pre\">") +
               text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
               QStringLiteral("</p>"));
+  // Polished first, so that the icon is made at the zoom's size; an icon
+  // that has no picture that large is enlarged, smoothly.
+  box.ensurePolished();
+  box.setIcon(art);
+  const int groesse = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+  const QPixmap bild = box.iconPixmap();
+  if (!bild.isNull() && bild.deviceIndependentSize().width() < groesse) {
+    QPixmap gross = bild.scaled(QSize(groesse, groesse) * bild.devicePixelRatio(), Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation);
+    gross.setDevicePixelRatio(bild.devicePixelRatio());
+    box.setIconPixmap(gross);
+  }
   const int antwort = box.exec();
   ort = box.frameGeometry();
   return static_cast<QMessageBox::StandardButton>(antwort);

@@ -81,9 +81,12 @@ class TestTForm1 : public QObject {
     QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(448, 156);
     QTest::newRow("1280x1024") << QSize(1280, 1024) << QPoint(128, 128);
     QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(171, 0);
-    QTest::newRow("1280x720") << QSize(1280, 720) << QPoint(128, -24);
-    QTest::newRow("odd negative halves toward zero") << QSize(1024, 717) << QPoint(0, -25);
-    QTest::newRow("800x600") << QSize(800, 600) << QPoint(-112, -84);
+    // Never above or left of the screen: the title bar stays on it.
+    QTest::newRow("1280x720 (1920x1080 at 150 %)") << QSize(1280, 720) << QPoint(128, 0);
+    QTest::newRow("fits below the top only") << QSize(1100, 760) << QPoint(38, 0);
+    QTest::newRow("1024x717") << QSize(1024, 717) << QPoint(0, 0);
+    QTest::newRow("800x600") << QSize(800, 600) << QPoint(0, 0);
+    QTest::newRow("960x540 (1920x1080 at 200 %)") << QSize(960, 540) << QPoint(0, 0);
   }
   void startPosition() {
     QFETCH(QSize, schirm);

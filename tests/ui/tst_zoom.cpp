@@ -2,6 +2,10 @@
 // window, the command line and a screen with a scale factor.
 #include <QApplication>
 #include <QFontInfo>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -9,6 +13,8 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -16,6 +22,9 @@
 #include "display/zeichnen.h"
 #include "tests/ui/grosser_schirm.h"
 #include "ui/fenster/notiz.h"
+#include "ui/bilder/bild_speichern_unter.h"
+#include "ui/dialoge.h"
+#include "ui/fenster/hilfe.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
 
@@ -47,6 +56,27 @@ QRect flaeche_von(const QImage& b, QRgb farbe) {
   for (int y = 0; y < b.height(); ++y)
     for (int x = 0; x < b.width(); ++x)
       if (b.pixel(x, y) == farbe) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+// The smallest rectangle around the pixels that pass a test.
+template <typename Test>
+QRect flaeche_von_wenn(const QImage& b, Test passt) {
+  QRect r;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (passt(b.pixel(x, y))) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+// The smallest rectangle around the dark pixels (text, marks) inside a
+// designed rectangle of a picture at factor k.
+QRect tinte(const QImage& b, QRect entwurf, Real k) {
+  const auto x = [k](int v) { return static_cast<int>(v * k); };
+  QRect r;
+  for (int y = x(entwurf.top()); y < x(entwurf.bottom() + 1); ++y)
+    for (int i = x(entwurf.left()); i < x(entwurf.right() + 1); ++i)
+      if (qGray(b.pixel(i, y)) < 80) r |= QRect(i, y, 1, 1);
   return r;
 }
 
@@ -188,8 +218,18 @@ class TstZoom : public QObject {
   // pixels of --skala F, the controls in the same places.
   void bildschirmSkalierung_data() {
     QTest::addColumn<QString>("skala");
-    QTest::newRow("1.5") << QStringLiteral("1.5");
-    QTest::newRow("2") << QStringLiteral("2");
+    // How far a text's ink may end from where --skala ends it: at a whole
+    // factor a pixel of smoothing; at a fractional one the scalable face
+    // rounds a little differently in the window's own pixels, a pixel more
+    // at its bottom; at 1.25 --skala draws a strike, which a scaling painter
+    // cannot draw (the scalable face instead). A label narrowed to fit may
+    // differ by 1 % of its width more: the narrowing goes in whole percent.
+    QTest::addColumn<int>("spiel");
+    QTest::addColumn<int>("hoehe_spiel");
+    QTest::newRow("1.25") << QStringLiteral("1.25") << 3 << 3;
+    QTest::newRow("1.5") << QStringLiteral("1.5") << 1 << 2;
+    QTest::newRow("1.75") << QStringLiteral("1.75") << 1 << 2;
+    QTest::newRow("2") << QStringLiteral("2") << 1 << 1;
   }
   void bildschirmSkalierung() {
     QFETCH(QString, skala);
@@ -198,7 +238,32 @@ class TstZoom : public QObject {
     const QImage schirm = bild_der_kommandozeile(einstellungen, {QStringLiteral("QT_SCALE_FACTOR=") + skala});
     const QImage kommandozeile = bild_der_kommandozeile(einstellungen + QStringList{QStringLiteral("--skala"), skala});
     const Real k = static_cast<Real>(skala.toDouble());
+    QFETCH(int, spiel);
+    QFETCH(int, hoehe_spiel);
     QCOMPARE(schirm.size(), kommandozeile.size());
+    // The controls' texts in the face of the screen's pixels: in the same
+    // places as --skala draws them, their letters not spread apart.
+    const struct {
+      const char* name;
+      QRect entwurf;  // designed rectangle in the client area (of a button: inside its frame)
+      bool schmal;    // narrowed to fit its rectangle
+    } texte[] = {{"Label1", {792, 10, 210, 16}, false},  {"RG_ein 2", {796, 57, 200, 20}, false},
+                 {"B_phi", {791, 117, 211, 19}, false},  {"Label2", {788, 144, 215, 16}, true},
+                 {"Label12", {788, 208, 70, 16}, false}, {"Label13", {820, 549, 130, 16}, true},
+                 {"Bende", {793, 683, 208, 19}, false}};
+    for (const auto& t : texte) {
+      const QRect a = tinte(schirm, t.entwurf, k), b = tinte(kommandozeile, t.entwurf, k);
+      const QString was = QStringLiteral("%1: %2,%3 %4x%5 gegen %6,%7 %8x%9")
+                              .arg(QLatin1String(t.name))
+                              .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                              .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+      QVERIFY2(!b.isEmpty(), qPrintable(was));
+      const int breite_spiel = spiel + (t.schmal ? b.width() / 100 : 0);
+      QVERIFY2(std::abs(a.left() - b.left()) <= breite_spiel && std::abs(a.right() - b.right()) <= breite_spiel,
+               qPrintable(was));
+      QVERIFY2(std::abs(a.top() - b.top()) <= hoehe_spiel && std::abs(a.bottom() - b.bottom()) <= hoehe_spiel,
+               qPrintable(was));
+    }
     QCOMPARE(diagramme(schirm, k), diagramme(kommandozeile, k));
     // The coloured controls: input panel, text box, filter panel.
     for (QRgb farbe : {qRgb(199, 91, 255), qRgb(0, 135, 255), qRgb(0, 196, 0)}) {
@@ -210,6 +275,232 @@ class TstZoom : public QObject {
                                                   .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
                                                   .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
     }
+  }
+
+  // The marks scale with the zoom as the texts do: at factor 2 the scroll
+  // bars' and the drop-down's arrows and the radio circles are twice as
+  // large as at factor 1, within a pixel of smoothing; the focus frames and
+  // the tooltips' frames exactly twice as wide.
+  void markenWachsen_data() {
+    QTest::addColumn<QString>("marke");
+    QTest::addColumn<int>("spiel");  // pixels a smoothed mark may differ by; none for a line's width
+    QTest::newRow("Pfeil des Rollbalkens") << QStringLiteral("rollbalken") << 1;
+    QTest::newRow("Pfeil der Auswahlliste") << QStringLiteral("auswahl") << 1;
+    QTest::newRow("Kreis des Optionsfelds") << QStringLiteral("kreis") << 1;
+    QTest::newRow("Fokusrahmen des Optionsfelds") << QStringLiteral("fokus") << 0;
+    QTest::newRow("Rahmen der Kurzinfo") << QStringLiteral("kurzinfo") << 0;
+    QTest::newRow("Fokusrahmen des Rollbalkens") << QStringLiteral("fokus rollbalken") << 0;
+    QTest::newRow("Fokusrahmen der Schaltfläche") << QStringLiteral("fokus knopf") << 0;
+  }
+  void markenWachsen() {
+    QFETCH(QString, marke);
+    QFETCH(int, spiel);
+    const auto messen = [&] {
+      if (marke == QLatin1String("rollbalken")) {
+        // The left arrow: the dark pixels in the bar's left square.
+        const QImage b = f->SB_fein->grab().toImage();
+        return flaeche_von_wenn(b.copy(0, 0, b.height(), b.height()), [](QRgb p) { return qGray(p) < 100; })
+            .size();
+      }
+      if (marke == QLatin1String("auswahl")) {
+        // The arrow: the grey pixels right of the text, on the light button.
+        const QImage b = f->CB_tmax->grab().toImage();
+        const int x = b.width() * 2 / 3;
+        return flaeche_von_wenn(b.copy(x, 0, b.width() - x, b.height()), [](QRgb p) { return qGray(p) < 150; })
+            .size();
+      }
+      if (marke.startsWith(QLatin1String("fokus "))) {
+        // The focus outline in the highlight colour (the button's edge in a
+        // darker shade of it): its rows down the middle column from the top.
+        const bool knopf = marke.endsWith(QLatin1String("knopf"));
+        QWidget* w = knopf ? static_cast<QWidget*>(f->Bende) : static_cast<QWidget*>(f->SB_fein);
+        const QImage b = w->grab().toImage();
+        const QRgb hervor = w->palette().color(QPalette::Highlight).rgb();
+        const auto linie = [&](QRgb p) { return knopf ? qBlue(p) - qRed(p) > 60 : p == hervor; };
+        int dicke = 0;
+        while (dicke < b.height() / 2 && linie(b.pixel(b.width() / 2, dicke))) ++dicke;
+        return QSize(dicke, dicke);
+      }
+      if (marke == QLatin1String("kurzinfo")) {
+        // Bende's tooltip: its frame's rows in the text colour down its middle.
+        QToolTip::showText(f->Bende->mapToGlobal(QPoint(5, 5)), f->Bende->toolTip(), f->Bende);
+        QWidget* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->windowType() == Qt::ToolTip && w->isVisible()) tip = w;
+        if (!tip) return QSize();
+        const QImage b = tip->grab().toImage();
+        const QRgb rahmen = tip->palette().color(QPalette::ToolTipText).rgb();
+        int dicke = 0;
+        while (dicke < b.height() && b.pixel(b.width() / 2, dicke) == rahmen) ++dicke;
+        QToolTip::hideText();
+        return QSize(dicke, dicke);
+      }
+      // Of the second radio button, on the group's colour (at its right edge).
+      const QImage b = f->RG_ein_eintrag[1]->grab().toImage();
+      const QRgb panel = b.pixel(b.width() - 1, b.height() / 2);
+      if (marke == QLatin1String("kreis")) {
+        // The circle: what is not the panel left of the text.
+        const int breite = f->RG_ein_eintrag[1]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+        return flaeche_von_wenn(b.copy(0, 0, breite + 2, b.height()), [panel](QRgb p) { return p != panel; })
+            .size();
+      }
+      // The focus frame around the text: its top edge's thickness, the rows
+      // from the top that stand out against the row three below (its fill or
+      // the group), fewest over the columns across the text, so that no
+      // letter adds to it.
+      const auto anders = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 25;
+      };
+      int dicke = b.height();
+      for (int x = b.width() / 4; x < b.width() * 3 / 4; ++x) {
+        int y = 0;
+        while (y < b.height() && b.pixel(x, y) == panel) ++y;
+        int d = 0;
+        while (y + 3 < b.height() && anders(b.pixel(x, y), b.pixel(x, y + 3))) ++y, ++d;
+        dicke = std::min(dicke, d);
+      }
+      return QSize(dicke, dicke);
+    };
+    if (marke == QLatin1String("fokus")) {
+      f->RG_ein_eintrag[0]->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(f->RG_ein_eintrag[0], Qt::Key_Down);  // by keyboard: the frame shows
+      QTRY_VERIFY(f->RG_ein_eintrag[1]->hasFocus());
+    }
+    if (marke.startsWith(QLatin1String("fokus "))) {
+      // By keyboard: Tab from the button before it.
+      QWidget* ziel = marke.endsWith(QLatin1String("knopf")) ? static_cast<QWidget*>(f->Bende)
+                                                              : static_cast<QWidget*>(f->SB_fein);
+      f->Bdruck->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(f->Bdruck, Qt::Key_Tab, marke.endsWith(QLatin1String("knopf")) ? Qt::ShiftModifier : Qt::NoModifier);
+      if (!marke.endsWith(QLatin1String("knopf"))) ziel->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(ziel->hasFocus());
+    }
+    // The scroll bar's focus outline is the program's own, one pixel wide at
+    // factor 1 by design, drawn by a style this test does not use at factor 1.
+    const bool eigene_linie = marke == QLatin1String("fokus rollbalken");
+    const QSize eins = eigene_linie ? QSize(1, 1) : messen();
+    QVERIFY2(!eins.isEmpty(), qPrintable(marke));
+    for (int i = 0; i < 4; ++i) taste(Qt::Key_Plus);
+    QCOMPARE(f->faktor(), 2.0L);
+    const QSize zwei = messen();
+    const QString was = QStringLiteral("%1: %2x%3 bei 1, %4x%5 bei 2")
+                            .arg(marke).arg(eins.width()).arg(eins.height()).arg(zwei.width()).arg(zwei.height());
+    QVERIFY2(std::abs(zwei.width() - 2 * eins.width()) <= spiel &&
+                 std::abs(zwei.height() - 2 * eins.height()) <= spiel,
+             qPrintable(was));
+  }
+
+  // Every other window of the program follows the zoom: at factor 2 (and in
+  // full screen) its text is in the controls' face and size, at least twice
+  // its size at factor 1, and it draws with the controls' style (frames,
+  // arrows, marks); at factor 1 it keeps the application's font and style.
+  // The help window is twice its designed size.
+  void familieWaechst_data() {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<bool>("vollbild");
+    for (const char* fenster : {"kurzinfo", "ablesung", "hilfe", "meldung", "speichern"}) {
+      QTest::newRow(fenster) << QString::fromLatin1(fenster) << false;
+      QTest::newRow((QByteArray(fenster) + " im Vollbild").constData()) << QString::fromLatin1(fenster) << true;
+    }
+  }
+  void familieWaechst() {
+    QFETCH(QString, fenster);
+    QFETCH(bool, vollbild);
+    struct Gesehen {
+      int pixel = 0;  // the text's pixel size
+      QString familie;
+      const QStyle* stil = nullptr;
+      QSize groesse;
+      QSize symbol;  // a message box's icon
+      int rollbalken = 0;  // the help's scroll bar: its width
+    };
+    // Opens the window, notes what it shows and closes it again.
+    const auto ansehen = [&] {
+      Gesehen g;
+      const auto notieren = [&g](QWidget* w) {
+        if (!w) return;
+        const QFontInfo i(w->font());
+        g = {i.pixelSize(), i.family(), w->style(), w->size(), {}, 0};
+        for (const QScrollBar* b : w->findChildren<QScrollBar*>())
+          if (b->isVisible() && b->orientation() == Qt::Vertical) g.rollbalken = b->width();
+        if (const auto* l = w->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+          g.symbol = l->pixmap().deviceIndependentSize().toSize();
+      };
+      const auto kurzinfo = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->windowType() == Qt::ToolTip && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+      };
+      if (fenster == QLatin1String("kurzinfo")) {
+        QToolTip::showText(f->Bende->mapToGlobal(QPoint(5, 5)), f->Bende->toolTip(), f->Bende);
+        notieren(kurzinfo());
+      } else if (fenster == QLatin1String("ablesung")) {
+        // A readout over the first plot's curve, where a tooltip event asks for it.
+        const QPoint p = f->bildrechteck().topLeft() + QPoint(static_cast<int>(100 * f->faktor()),
+                                                               static_cast<int>(60 * f->faktor()));
+        QHelpEvent e(QEvent::ToolTip, p, f->mapToGlobal(p));
+        QApplication::sendEvent(f.get(), &e);
+        notieren(kurzinfo());
+      } else if (fenster == QLatin1String("hilfe")) {
+        f->hilfe_zeigen();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(f->hilfefenster())); }();
+        QCoreApplication::processEvents();  // laid out as the user sees it
+        notieren(f->hilfefenster());
+        f->hilfefenster()->close();
+      } else {
+        QTimer::singleShot(0, [&] {
+          QWidget* modal = QApplication::activeModalWidget();
+          notieren(modal);
+          if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        });
+        if (fenster == QLatin1String("meldung")) QtDialoge(f.get()).meldung(QStringLiteral("Eine Meldung."));
+        else speicherort_erfragen(*f);
+      }
+      QToolTip::hideText();
+      f->activateWindow();  // the keys go to the main window again
+      [&] { QVERIFY(QTest::qWaitForWindowActive(f.get())); }();
+      return g;
+    };
+    const Gesehen eins = ansehen();
+    QVERIFY2(eins.pixel > 0, "kein Fenster gesehen");
+    QCOMPARE(eins.stil, QApplication::style());
+    if (vollbild) {
+      taste(Qt::Key_F11, Qt::NoModifier);
+      QTRY_VERIFY(f->isFullScreen());
+    } else {
+      for (int i = 0; i < 4; ++i) taste(Qt::Key_Plus);
+    }
+    QCOMPARE(f->faktor(), 2.0L);
+    const Gesehen zwei = ansehen();
+    const QFontInfo steuer(f->Bende->font());
+    QCOMPARE(zwei.familie, steuer.family());
+    QCOMPARE(zwei.pixel, steuer.pixelSize());
+    QVERIFY2(zwei.pixel >= 2 * eins.pixel - 1, qPrintable(QStringLiteral("%1 bei 2, %2 bei 1").arg(zwei.pixel).arg(eins.pixel)));
+    QCOMPARE(zwei.stil, f->Bende->style());
+    QVERIFY(zwei.stil != QApplication::style());
+    if (fenster == QLatin1String("hilfe")) {
+      QCOMPARE(zwei.groesse, QSize(1240, 1360));
+      QVERIFY(eins.rollbalken > 0);
+      QCOMPARE(zwei.rollbalken, 2 * eins.rollbalken);
+    }
+    if (fenster == QLatin1String("meldung")) {
+      QVERIFY(!eins.symbol.isEmpty());
+      QCOMPARE(zwei.symbol, eins.symbol * 2);
+    }
+    // Back at 1 (full screen left first), everything as it was.
+    if (vollbild) {
+      taste(Qt::Key_F11, Qt::NoModifier);
+      QTRY_VERIFY(!f->isFullScreen());
+    }
+    taste(Qt::Key_0);
+    QCOMPARE(f->faktor(), 1.0L);
+    const Gesehen wieder = ansehen();
+    QCOMPARE(wieder.pixel, eins.pixel);
+    QCOMPARE(wieder.familie, eins.familie);
+    QCOMPARE(wieder.stil, QApplication::style());
+    if (fenster == QLatin1String("hilfe")) QCOMPARE(wieder.groesse, QSize(620, 680));
+    QCOMPARE(wieder.rollbalken, eins.rollbalken);
+    QCOMPARE(wieder.symbol, eins.symbol);
   }
 
   // F11: full screen at the largest step that fits the whole screen, the

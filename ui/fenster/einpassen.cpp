@@ -25,8 +25,9 @@ void beschriftung_einpassen(QLabel* l, int breite) {
   // Stretch is whole percent; narrow a step further until the text fits. A
   // designed strike cannot be narrowed: then the scalable face of its size.
   QFont f;
-  if (QFontInfo(l->font()).family() != QFontInfo(skalierbare_schrift(l->font().pixelSize())).family())
-    f = skalierbare_schrift(l->font().pixelSize());
+  const int pixel = QFontInfo(l->font()).pixelSize();
+  if (QFontInfo(l->font()).family() != QFontInfo(skalierbare_schrift(pixel)).family())
+    f = skalierbare_schrift(pixel);
   for (int prozent = std::min(100, 100 * breite / natuerlich); prozent >= 50; --prozent) {
     f.setStretch(prozent);
     l->setFont(f);

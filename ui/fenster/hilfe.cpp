@@ -1,11 +1,16 @@
 #include "ui/fenster/hilfe.h"
 
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "signal/szenarien.h"
+#include "ui/fenster/zoom.h"
 
 namespace {
+
+// The window's designed size, at factor 1.
+constexpr QSize GROESSE(620, 680);
 
 QString rgb(Farbe c) { return QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b); }
 
@@ -147,10 +152,16 @@ Hilfefenster::Hilfefenster(const Zustand& z, QWidget* eltern)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  resize(620, 680);
+  resize(GROESSE);
   auffrischen();
 }
 
 void Hilfefenster::auffrischen() { browser_->setHtml(hilfe_html(z_)); }
 
 QString Hilfefenster::text() const { return browser_->toPlainText(); }
+
+void Hilfefenster::zoom_setzen(Real faktor) {
+  QSize g(skaliert(GROESSE.width(), faktor), skaliert(GROESSE.height(), faktor));
+  if (const QScreen* schirm = screen()) g = g.boundedTo(schirm->availableGeometry().size());
+  resize(g);
+}

@@ -20,6 +20,9 @@ class Hilfefenster : public QDialog {
   // Rewrites the text from the state, for a switch of the colour scheme.
   void auffrischen();
   QString text() const;
+  // Sizes the window for the main window's zoom: its designed size times the
+  // factor, as far as the screen's free area allows.
+  void zoom_setzen(Real faktor);
 
  private:
   const Zustand& z_;

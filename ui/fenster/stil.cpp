@@ -17,10 +17,17 @@ void Programmstil::drawComplexControl(ComplexControl element, const QStyleOption
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, false);
   painter->setBrush(Qt::NoBrush);
-  painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1));
-  painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+  const int b = linienbreite();
+  if (b == 1) {
+    painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1));
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+  } else {
+    painter->setPen(QPen(option->palette.color(QPalette::Highlight), b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal h = b / 2.0;
+    painter->drawRect(QRectF(option->rect).adjusted(h, h, -h, -h));
+  }
   const QRect daumen = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
-  painter->fillRect(daumen.adjusted(2, 2, -2, -2), option->palette.color(QPalette::Highlight));
+  painter->fillRect(daumen.adjusted(2 * b, 2 * b, -2 * b, -2 * b), option->palette.color(QPalette::Highlight));
   painter->restore();
 }
 

@@ -22,4 +22,6 @@ class Programmstil : public QProxyStyle {
                   const QWidget* widget = nullptr) const override;
   QRect subControlRect(ComplexControl element, const QStyleOptionComplex* option, SubControl teil,
                        const QWidget* widget = nullptr) const override;
+  // How wide the focus outline is drawn, in pixels.
+  virtual int linienbreite() const { return 1; }
 };

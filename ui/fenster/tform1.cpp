@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -30,6 +31,7 @@
 #include "ui/bilder/bildschirm_speichern.h"
 #include "ui/dialoge.h"
 #include "ui/fenster/einpassen.h"
+#include "ui/fenster/fensterfamilie.h"
 #include "ui/fenster/hilfe.h"
 #include "ui/fenster/kurzinfos.h"
 #include "ui/fenster/notiz.h"
@@ -111,8 +113,8 @@ const QString MEMO_TEXT = QStringLiteral(
 
 QPoint startposition(QSize schirm) {
   const int breite = 1024, hoehe = 740;
-  const int oben = (schirm.height() - 28 - hoehe) / 2;
-  const int links = (schirm.width() - breite) / 2;
+  const int oben = std::max(0, (schirm.height() - 28 - hoehe) / 2);
+  const int links = std::max(0, (schirm.width() - breite) / 2);
   return {links, oben};
 }
 
@@ -133,6 +135,7 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   }();
   steuerelemente_anlegen();
   tasten_anlegen();
+  familie_ = new Fensterfamilie(this);
   vorlesung_ = new Vorlesung(*this);
 }
 
@@ -245,7 +248,9 @@ void TForm1::Form_create() {
   std::setlocale(LC_NUMERIC, "C");  // "." as the decimal separator, whatever the desktop says
   z_.T_s = 1 / z_.f_s;
 
-  move(startposition(QGuiApplication::primaryScreen()->geometry().size()));
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  move(startposition(schirm->geometry().size()) + schirm->geometry().topLeft());
+  if (devicePixelRatioF() != 1) anordnen();  // the controls' face for the screen's pixels
 
   setWindowTitle(QStringLiteral("  PROGRAMM  MUSTROLAN [ PERIODISCHE SIGNALE ]") +
                  QStringLiteral("   ") + QStringLiteral("Version 06.01  Stand 06.09.15"));
@@ -265,6 +270,8 @@ void TForm1::Form_create() {
 
   Bende->setFocus();  // its focus mark shows from the first picture on (showEvent)
   show();
+  // On another screen the controls take the face for its pixels.
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] { anordnen(); });
   raise();
   activateWindow();
   zeichnen();
@@ -492,7 +499,9 @@ QMargins TForm1::rahmen() const {
 void TForm1::anordnen() {
   const QSize c = client_groesse(faktor_);
   versatz_ = isFullScreen() ? QPoint((width() - c.width()) / 2, (height() - c.height()) / 2) : QPoint();
-  setFont(steuerschrift(faktor_));
+  // The face for the device's pixels, its size in the window's own.
+  const Real geraetefaktor = faktor_ * static_cast<Real>(devicePixelRatioF());
+  setFont(steuerschrift(faktor_, devicePixelRatioF()));
   // At factor 1 the application's own style, at any other the scaled one.
   // The style is a child of the window, so it outlives the controls.
   if (faktor_ == 1 ? zoomstil_ != nullptr : !zoomstil_ || zoomstil_->faktor() != faktor_) {
@@ -502,6 +511,8 @@ void TForm1::anordnen() {
     delete zoomstil_;
     zoomstil_ = neu;
   }
+  familie_->setzen(zoomstil_, font());
+  if (hilfe_) hilfe_->zoom_setzen(faktor_);
   Memo1->document()->setDocumentMargin(static_cast<qreal>(4 * faktor_));
   for (const auto& [w, entwurf] : entwurf_) {
     QRect r = skaliert(entwurf, faktor_);
@@ -512,7 +523,7 @@ void TForm1::anordnen() {
     if (auto* l = qobject_cast<QLabel*>(w)) {
       if (l == L_fein || l == L_fsperr)
         l->resize(l->sizeHint().width(), r.height());
-      else if (faktor_ != 1)
+      else if (geraetefaktor != 1)
         beschriftung_einpassen(l, r.width());
       else if (l->setFont(QFont()); !entwurfsschrift_da(16))
         l->resize(std::max(r.width(), l->sizeHint().width()), r.height());
@@ -574,7 +585,10 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm1::hilfe_zeigen() {
-  if (!hilfe_) hilfe_ = new Hilfefenster(z_, this);
+  if (!hilfe_) {
+    hilfe_ = new Hilfefenster(z_, this);
+    hilfe_->zoom_setzen(faktor_);
+  }
   hilfe_->show();
   hilfe_->raise();
   hilfe_->activateWindow();

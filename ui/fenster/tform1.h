@@ -27,10 +27,13 @@ struct Speicherwahl;
 class Hilfefenster;
 class Vorlesung;
 class Zoomstil;
+class Fensterfamilie;
 
 // Where the window's outer top left corner goes on a screen of the given size:
 // the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
-// truncated toward zero and nothing clamped.
+// truncated toward zero. Never above or left of the screen: where the window
+// fits the screen it stands wholly on it, where it does not (a small screen,
+// or a scale factor that leaves few logical pixels) its title bar stays on it.
 QPoint startposition(QSize schirm);
 
 // The main window: the plots on the left, the controls on the right. Each
@@ -164,6 +167,7 @@ class TForm1 : public QWidget {
   QPoint versatz_;             // top left of the designed area in the window
   std::vector<std::pair<QWidget*, QRect>> entwurf_;  // the controls' designed geometry
   Zoomstil* zoomstil_ = nullptr;  // the controls' style at factors other than 1
+  Fensterfamilie* familie_ = nullptr;  // brings the other windows to the zoom
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
   std::function<std::optional<Speicherwahl>()> speicherort_;
