@@ -30,17 +30,19 @@ class Zeilenmodell : public QAbstractTableModel {
 
   // As many rows as before only change their texts: the selection and the
   // scroll position stay while the controls move.
-  void setzen(QStringList kopf, std::vector<QStringList> zeilen, std::vector<bool> rechts) {
+  // Returns whether the rows were laid out anew.
+  bool setzen(QStringList kopf, std::vector<QStringList> zeilen, std::vector<bool> rechts) {
     if (kopf == kopf_ && zeilen.size() == zeilen_.size() && !zeilen_.empty()) {
       zeilen_ = std::move(zeilen);
       emit dataChanged(index(0, 0), index(rowCount({}) - 1, columnCount({}) - 1), {Qt::DisplayRole});
-      return;
+      return false;
     }
     beginResetModel();
     kopf_ = std::move(kopf);
     zeilen_ = std::move(zeilen);
     rechts_ = std::move(rechts);
     endResetModel();
+    return true;
   }
   int rowCount(const QModelIndex& eltern) const override {
     return eltern.isValid() ? 0 : static_cast<int>(zeilen_.size());
@@ -153,7 +155,7 @@ Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
   layout->addWidget(einstellung_);
   layout->addWidget(teiler, 1);
   layout->addLayout(knoepfe);
-  resize(900, 640);
+  resize(1000, 640);
 }
 
 Wertefenster::~Wertefenster() = default;
@@ -176,8 +178,12 @@ void Wertefenster::auffrischen() {
   for (const std::vector<std::string>& f : felder)
     (f[0] == "Abtastwerte" ? abtast : linien).push_back(f[0] == "Abtastwerte" ? liste(f, trenn, n) : liste(f, 0, trenn));
   // Numbers right-aligned, texts left.
-  linienmodell_->setzen(liste(kopf, 0, trenn), std::move(linien), {false, true, true, true, true, false, false});
-  abtastmodell_->setzen(liste(kopf, trenn, n), std::move(abtast), {true, true, true});
+  // Columns as wide as their texts once the rows are new; while the
+  // controls move they keep their widths.
+  if (linienmodell_->setzen(liste(kopf, 0, trenn), std::move(linien), {false, true, true, true, true, false, false}))
+    linien_->resizeColumnsToContents();
+  if (abtastmodell_->setzen(liste(kopf, trenn, n), std::move(abtast), {true, true, true}))
+    abtastwerte_->resizeColumnsToContents();
   einstellung_->setText(einstellungstext(z_));
 }
 
