@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "display/ablesung.h"
+#include "display/beschreibung.h"
 #include "display/flaeche/malerflaeche.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/neuzeichnen.h"
@@ -209,6 +210,21 @@ void fenster_schritt_messen(benchmark::State& state, bool worst, bool kalt = fal
       benchmark::Counter(maler.anzahl, benchmark::Counter::kAvgIterations);
 }
 
+// The elements of all six plots with their readouts, as a screen reader may
+// ask for them after every redraw, in the costliest setting.
+void BM_diagrammelemente(benchmark::State& state) {
+  Zustand z = worst_zustand();
+  berechnen(z);
+  std::size_t anzahl = 0;
+  for (auto _ : state)
+    for (Diagramm d : DIAGRAMME) {
+      const auto e = diagrammelemente(z, d);
+      anzahl += e.size();
+      benchmark::DoNotOptimize(e.data());
+    }
+  state.counters["elemente"] = benchmark::Counter(static_cast<double>(anzahl), benchmark::Counter::kAvgIterations);
+}
+
 void BM_window_step(benchmark::State& state) { fenster_schritt_messen(state, true); }
 void BM_window_step_start(benchmark::State& state) { fenster_schritt_messen(state, false); }
 void BM_window_step_kalt(benchmark::State& state) { fenster_schritt_messen(state, true, true); }
@@ -239,6 +255,7 @@ BENCHMARK(BM_zeichnen_worst_faktor2)->Unit(benchmark::kMicrosecond)->UseRealTime
 BENCHMARK(BM_drag_fsperr)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_drag_fein)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_ablesung)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
+BENCHMARK(BM_diagrammelemente)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step_start)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);
 BENCHMARK(BM_window_step_kalt)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", kleinster);

@@ -92,24 +92,12 @@ struct Treffer {
 
 // The lines of one panel under the point.
 std::vector<Treffer> linien_unter(const Zustand& z, Panel p, int x, int y) {
-  const Spektrumzeile& zeile =
-      p == Panel::eingang ? EINGANGSSPEKTRUM : p == Panel::pam ? PAMSPEKTRUM : AUSGANGSSPEKTRUM;
-  const int eintraege = p == Panel::eingang ? eingangsspektrum_eintraege(z)
-                        : p == Panel::pam   ? PAMSPEKTRUM_EINTRAEGE
-                                            : ausgangsspektrum_eintraege(z);
   std::vector<Treffer> treffer;
-  for (int j = 1; j <= eintraege; ++j) {
-    const Linie& l = p == Panel::eingang ? z.spektrum_ein[j] : z.spektrum_pam[j];
-    if (!im_bereich(z, l.f)) continue;
-    const int hoehe = linien_hoehe(z, l.A, zeile.spanne);
-    if (hoehe <= 0) continue;  // an empty entry paints nothing
-    const Stift stift = p == Panel::eingang ? eingangslinie_stift(l)
-                        : p == Panel::pam   ? pamlinie_stift(l)
-                                            : ausgangslinie_stift(z, l);
-    const Linienlage lage = linienlage(frequenz_x(z, l.f), hoehe, stift.breite, zeile.y_unten());
-    if (y < lage.oben - 1 || y > lage.unten) continue;
-    if (x < lage.links - 1 || x > lage.rechts + 1) continue;
-    treffer.push_back({j, lage.links <= x && x <= lage.rechts});
+  for (const Linienstelle& s : gezeichnete_linien(z, p)) {
+    const Rechteck& r = s.pixel;
+    if (y < r.oben - 1 || y > r.unten - 1) continue;
+    if (x < r.links - 1 || x > r.rechts) continue;
+    treffer.push_back({s.j, r.links <= x && x < r.rechts});
   }
   bool genau = false;
   for (const Treffer& t : treffer) genau = genau || t.genau;
@@ -166,6 +154,27 @@ std::string zeitablesung(const Zustand& z, int zeile, int i, int x) {
 }
 
 }  // namespace
+
+std::vector<Linienstelle> gezeichnete_linien(const Zustand& z, Spektrum p) {
+  const Spektrumzeile& zeile =
+      p == Panel::eingang ? EINGANGSSPEKTRUM : p == Panel::pam ? PAMSPEKTRUM : AUSGANGSSPEKTRUM;
+  const int eintraege = p == Panel::eingang ? eingangsspektrum_eintraege(z)
+                        : p == Panel::pam   ? PAMSPEKTRUM_EINTRAEGE
+                                            : ausgangsspektrum_eintraege(z);
+  std::vector<Linienstelle> stellen;
+  for (int j = 1; j <= eintraege; ++j) {
+    const Linie& l = p == Panel::eingang ? z.spektrum_ein[j] : z.spektrum_pam[j];
+    if (!im_bereich(z, l.f)) continue;
+    const int hoehe = linien_hoehe(z, l.A, zeile.spanne);
+    if (hoehe <= 0) continue;  // an empty entry paints nothing
+    const Stift stift = p == Panel::eingang ? eingangslinie_stift(l)
+                        : p == Panel::pam   ? pamlinie_stift(l)
+                                            : ausgangslinie_stift(z, l);
+    const Linienlage lage = linienlage(frequenz_x(z, l.f), hoehe, stift.breite, zeile.y_unten());
+    stellen.push_back({j, {lage.links, lage.oben, lage.rechts + 1, lage.unten + 1}});
+  }
+  return stellen;
+}
 
 std::string ablesung(const Zustand& z, int x, int y) {
   for (int zeile = 0; zeile < 3; ++zeile) {

@@ -1,5 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "display/flaeche/rechteck.h"
+#include "signal/spektrallinien.h"
 
 #include "signal/zustand.h"
 
@@ -16,3 +20,13 @@
 //   two rows above the highest to two rows below the lowest data row; in the
 //   PAM panel also every impulse whose 3-pixel stroke covers that column.
 std::string ablesung(const Zustand& z, int x, int y);
+
+// A line a spectrum panel paints: entry j of its table (spektrum_ein for the
+// input, spektrum_pam otherwise) and the pixels its pen covers, from the base
+// line up to its tip.
+struct Linienstelle {
+  int j;
+  Rechteck pixel;
+};
+// The lines of one spectrum panel that are painted, in the order of its table.
+std::vector<Linienstelle> gezeichnete_linien(const Zustand& z, Spektrum p);

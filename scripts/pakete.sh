@@ -17,6 +17,7 @@ PAKETE=(
   poppler-utils                      # the tests read PDF figures (pdftoppm, pdftotext, pdfinfo)
   librsvg2-bin                       # the program icon in every size, from its SVG
   desktop-file-utils appstream man-db  # checks of menu entry, metadata and manual page
+  at-spi2-core gir1.2-atspi-2.0 python3-gi dbus  # the accessible tree read over AT-SPI
 )
 
 pakete_sicherstellen() {

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include "display/sprechtext.h"
+
 namespace {
 
 // A message box that shows its text with exactly the given line breaks and
@@ -31,6 +33,10 @@ QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, cons
     gross.setDevicePixelRatio(bild.devicePixelRatio());
     box.setIconPixmap(gross);
   }
+  // A screen reader reads the text as words, not the screen's spelling.
+  const QString gesprochen = QString::fromStdString(dialog_sprechtext(text.toStdString()));
+  box.setAccessibleDescription(gesprochen);
+  if (auto* label = box.findChild<QWidget*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(gesprochen);
   const int antwort = box.exec();
   ort = box.frameGeometry();
   return static_cast<QMessageBox::StandardButton>(antwort);

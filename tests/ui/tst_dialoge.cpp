@@ -36,6 +36,7 @@ struct Gesehen {
   int breite = 0;
   int breiteste_zeile = 0;
   QStringList knoepfe;
+  QString gesprochen;  // the text as a screen reader reads it
 };
 
 }  // namespace
@@ -54,6 +55,7 @@ class TstDialoge : public QObject {
       if (label) {
         g.zeilen = tintenbaender(label->grab().toImage());
         g.breite = label->width();
+        g.gesprochen = label->accessibleName();
         for (const QString& zeile : text.split(QLatin1Char('\n')))
           g.breiteste_zeile = std::max(g.breiteste_zeile, label->fontMetrics().horizontalAdvance(zeile));
       }
@@ -77,16 +79,25 @@ class TstDialoge : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("zeilen");
     QTest::addColumn<QStringList>("knoepfe");
-    QTest::newRow("question") << "frage" << bdruck_frage_text() << 3 << QStringList{"&Ja", "&Nein"};
+    QTest::addColumn<QString>("gesprochen");
+    QTest::newRow("question") << "frage" << bdruck_frage_text() << 3 << QStringList{"&Ja", "&Nein"}
+                              << "Möchten Sie die aktuelle Bildschirm-Anzeige wirklich als Bitmap-Datei "
+                                 "abspeichern? (Dateigröße ca. 5 MB)";
     QTest::newRow("result") << "meldung" << bdruck_erfolg_text(QStringLiteral("MUSTROLAN01.BMP")) << 2
-                            << QStringList{"OK"};
-    QTest::newRow("all taken") << "warnung" << bdruck_alle_belegt_text() << 4 << QStringList{"OK"};
+                            << QStringList{"OK"}
+                            << "Die aktuelle Bildschirm-Anzeige wurde im Verzeichnis mit Mustrolan als Datei "
+                               "„MUSTROLAN01.BMP“ abgespeichert.";
+    QTest::newRow("all taken") << "warnung" << bdruck_alle_belegt_text() << 4 << QStringList{"OK"}
+                               << "Keine freie Nummner für Bitmap-Datei vorhanden. Alle Nummern von 01 mit 99 "
+                                  "sind bereits belegt. Die Bildschirm-Anzeige kann nicht gespeichert werden. "
+                                  "Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.";
   }
   void textKeepsItsLineBreaks() {
     QFETCH(QString, art);
     QFETCH(QString, text);
     QFETCH(int, zeilen);
     QFETCH(QStringList, knoepfe);
+    QFETCH(QString, gesprochen);
     const Gesehen g = ansehen(text, [&](QtDialoge& d) {
       if (art == QLatin1String("frage")) QVERIFY(!d.frage(text));  // the last button is No
       else if (art == QLatin1String("meldung")) d.meldung(text);
@@ -95,6 +106,8 @@ class TstDialoge : public QObject {
     QCOMPARE(g.zeilen, zeilen);
     QVERIFY2(g.breite >= g.breiteste_zeile, qPrintable(QStringLiteral("%1 < %2").arg(g.breite).arg(g.breiteste_zeile)));
     QCOMPARE(g.knoepfe, knoepfe);
+    // The screen's spelling stays; a screen reader gets words.
+    QCOMPARE(g.gesprochen, gesprochen);
   }
 
   // Leading and doubled blanks, trailing line breaks and characters that mean

@@ -55,6 +55,8 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTableView>
+#include "ui/zugang/diagrammflaeche.h"
+#include "ui/zugang/zugang.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MIT_SANITIZER 1
@@ -710,12 +712,12 @@ QWidget* Soak::tastaturziel() const {
 // for its selected item.
 QWidget* Soak::tabnachbar(QWidget* w, bool vor) const {
   const TForm1& f = fenster_;
-  QWidget* reihe[] = {f.Bende, f.Bdruck, f.B_hintergrund, f.RG_ein, f.SB_fein,
-                      f.B_phi, f.SB_fsperr, f.CB_tmax, f.Memo1};
+  QWidget* reihe[] = {f.Bende, f.Bdruck,    f.B_hintergrund, f.RG_ein, f.SB_fein,
+                      f.B_phi, f.SB_fsperr, f.CB_tmax,       f.Memo1,  f.zugang()->diagramme()};
   const int n = int(std::size(reihe));
   if (f.RG_ein->isAncestorOf(w)) w = f.RG_ein;
-  for (int i = 0; i < n - 1; ++i)
-    if (reihe[i] == w) return reihe[(i + (vor ? 1 : n - 1)) % n];
+  for (int i = 0; i < n; ++i)
+    if (reihe[i] == w && w != f.Memo1) return reihe[(i + (vor ? 1 : n - 1)) % n];
   return nullptr;
 }
 
@@ -742,6 +744,8 @@ QString Soak::taste_aktion() {
                          : nullptr;
   QTest::keyClick(ziel, Qt::Key(taste), mod);
   QWidget* fokus = fenster_.focusWidget();
+  // Escape leaves the plots for the start of the cycle.
+  if (ziel == fenster_.zugang()->diagramme() && taste == Qt::Key_Escape) nachbar = fenster_.Bende;
   if (nachbar == fenster_.RG_ein) nachbar = fenster_.RG_ein_gruppe->checkedButton();
   if (nachbar && fokus != nachbar)
     aktionsfehler_ = QStringLiteral("Fokus ging an %1 statt an %2")
@@ -924,7 +928,8 @@ QString Soak::pruefen() {
   // Now and then also what the window has painted, left of the controls (the
   // backing store may be larger than the window once it was full screen; in
   // full screen the picture lies in the middle).
-  if (++pruefungen_ % FENSTER_ALLE == 0 && !vollbild_) {
+  // While the plots have the focus, their frame shows on screen.
+  if (++pruefungen_ % FENSTER_ALLE == 0 && !vollbild_ && f.focusWidget() != f.zugang()->diagramme()) {
     const QRect diagramme(0, 0, skaliert(780, faktor), neubild.height());
     const QImage gemalt = fensterinhalt(f).copy(QRect(QPoint(), f.size()));
     if (gemalt.size() != neubild.size())

@@ -28,6 +28,8 @@
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
 #include "ui/fenster/tform1.h"
+#include "ui/zugang/diagrammflaeche.h"
+#include "ui/zugang/zugang.h"
 
 class TestTForm1 : public QObject {
   Q_OBJECT
@@ -35,6 +37,7 @@ class TestTForm1 : public QObject {
   Zustand z;
   Zufallsgenerator zufall{42};
   std::unique_ptr<TForm1> f;
+  QWidget* diagramme() const { return f->zugang()->diagramme(); }
 
   static QColor farbe(QWidget* w, QPalette::ColorRole rolle = QPalette::Window) {
     return w->palette().color(rolle);
@@ -298,8 +301,8 @@ class TestTForm1 : public QObject {
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     QCOMPARE(QApplication::focusWidget(), f->Bende);
-    QWidget* reihe[] = {f->Bdruck, f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein, f->B_phi,
-                        f->SB_fsperr, f->CB_tmax, f->Memo1};
+    QWidget* reihe[] = {f->Bdruck,   f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein, f->B_phi,
+                        f->SB_fsperr, f->CB_tmax,      f->Memo1,            diagramme()};
     for (QWidget* erwartet : reihe) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), erwartet);
@@ -321,7 +324,7 @@ class TestTForm1 : public QObject {
     const QString text = f->Memo1->toPlainText();
     f->Memo1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f->Memo1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    QCOMPARE(QApplication::focusWidget(), diagramme());
     f->Memo1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), f->CB_tmax);
@@ -380,22 +383,29 @@ class TestTForm1 : public QObject {
   void focusIsVisible_data() {
     QTest::addColumn<int>("stelle");
     const char* namen[] = {"Bende", "Bdruck", "B_hintergrund", "RG_ein", "SB_fein",
-                           "B_phi", "SB_fsperr", "CB_tmax", "Memo1"};
-    for (int i = 0; i < 9; ++i) QTest::newRow(namen[i]) << i;
+                           "B_phi", "SB_fsperr", "CB_tmax", "Memo1", "Diagramme"};
+    for (int i = 0; i < 10; ++i) QTest::newRow(namen[i]) << i;
   }
   void focusIsVisible() {
     QFETCH(int, stelle);
-    QWidget* reihe[] = {f->Bende, f->Bdruck, f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein,
-                        f->B_phi, f->SB_fsperr, f->CB_tmax, f->Memo1};
+    QWidget* reihe[] = {f->Bende, f->Bdruck,    f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein,
+                        f->B_phi, f->SB_fsperr, f->CB_tmax,       f->Memo1,            diagramme()};
     QWidget* ziel = reihe[stelle];
-    QWidget* davor = reihe[(stelle + 8) % 9];
+    QWidget* davor = reihe[(stelle + 9) % 10];
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     davor->setFocus(Qt::TabFocusReason);
-    const QImage ohne = ziel->grab().toImage();
+    // The plots' frame shows on screen only, never in a picture grabbed from
+    // the window: what the screen shows of the window.
+    const auto aussehen = [this, ziel] {
+      if (ziel != diagramme()) return ziel->grab().toImage();
+      QApplication::processEvents();
+      return f->screen()->grabWindow(f->winId()).toImage();
+    };
+    const QImage ohne = aussehen();
     QTest::keyClick(davor, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ziel);
-    QVERIFY(ziel->grab().toImage() != ohne);
+    QVERIFY(aussehen() != ohne);
   }
 
   // The focus mark is on the screen from the first picture on: at start the

@@ -116,6 +116,12 @@ QString hilfe_html(const Zustand& z) {
   s += tastenzeile("F8", "Signale anhören (100-fach verlangsamt), F8 noch einmal hält an");
   s += tastenzeile("Strg+T", "Fenster &bdquo;Werte&ldquo;: alle Spektrallinien und Abtastwerte als Zahlen");
   s += tastenzeile("Rechtsklick auf die Diagramme", "Menü mit Szenarien, Durchlauf, Anhören und Werten");
+  s += tastenzeile("Tab nach der Erklärung", "in die Diagramme (mit Rahmen um die Auswahl)");
+  s += tastenzeile("Pfeil hoch, Pfeil runter", "in den Diagrammen: voriges, nächstes Diagramm");
+  s += tastenzeile("Pfeil links, Pfeil rechts", "in einem Diagramm: voriges, nächstes Element (Linie, Abtastwert, Gitterpunkt)");
+  s += tastenzeile("Bild auf, Bild ab", "in einem Diagramm: zehn Elemente zurück, vor");
+  s += tastenzeile("Pos1, Ende", "in einem Diagramm: erstes, letztes Element");
+  s += tastenzeile("Esc in den Diagrammen", "zurück zu „Programm beenden“");
   s += tastenzeile("F1", "diese Hilfe");
   s += tastenzeile("Esc", "Hilfe schließen");
   s += QStringLiteral("</table>");

@@ -38,6 +38,7 @@
 #include "ui/fenster/vorlesung.h"
 #include "ui/fenster/zoom.h"
 #include "ui/fenster/zoomstil.h"
+#include "ui/zugang/zugang.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   tasten_anlegen();
   familie_ = new Fensterfamilie(this);
   vorlesung_ = new Vorlesung(*this);
+  zugang_ = new Zugang(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -355,6 +357,7 @@ QRegion durch_bild_sichtbar(const QWidget& fenster) {
 void TForm1::zeichnen() {
   const std::vector<Rechteck> bereiche = bild_erneuern();
   ++anzahl_zeichnen_;
+  if (zugang_) zugang_->neu_gezeichnet();
   // B_phi's tooltip names the phases; written anew only when they changed,
   // not on every scroll-bar step.
   if (z_.phi != kurzinfo_phi_) {

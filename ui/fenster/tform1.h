@@ -28,6 +28,7 @@ class Hilfefenster;
 class Vorlesung;
 class Zoomstil;
 class Fensterfamilie;
+class Zugang;
 
 // Where the window's outer top left corner goes on a screen of the given size:
 // the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
@@ -98,6 +99,8 @@ class TForm1 : public QWidget {
   Hilfefenster* hilfefenster() const { return hilfe_; }
   // Scenarios, the sweep, listening and the table of values.
   Vorlesung& vorlesung() const { return *vorlesung_; }
+  // Screen reader and keyboard access to the controls and the plots.
+  Zugang* zugang() const { return zugang_; }
   // Replaces the message dialogs (tests answer them).
   void dialoge_setzen(Dialoge* dialoge) { dialoge_ = dialoge; }
   // Replaces the save dialog of Ctrl+S (tests answer it).
@@ -173,6 +176,7 @@ class TForm1 : public QWidget {
   std::function<std::optional<Speicherwahl>()> speicherort_;
   Hilfefenster* hilfe_ = nullptr;
   Vorlesung* vorlesung_ = nullptr;
+  Zugang* zugang_ = nullptr;
   int anzahl_zeichnen_ = 0;
   Tabelle<Real, 1, 100> kurzinfo_phi_;  // the phases B_phi's tooltip names
 };

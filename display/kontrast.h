@@ -1,0 +1,10 @@
+#pragma once
+#include "signal/farbe.h"
+
+// The high-contrast scheme: a mapping of the colours the plots are drawn
+// with, applied on the way to the screen; the state keeps its designed
+// colours. Its light variant (hell) goes with the white background, its dark
+// one with the black. Every plot element stands out from what lies behind it
+// by at least 3:1, every text by at least 4.5:1 (WCAG 2.1 AA). A colour the
+// mapping does not know stays as it is.
+Farbe kontrastfarbe(Farbe entwurf, bool hell);

@@ -1,0 +1,33 @@
+#include "ui/zugang/meldungen.h"
+
+#include <QAccessibleWidget>
+
+Meldungsfeld::Meldungsfeld(QWidget* eltern) : QWidget(eltern) {
+  setObjectName(QStringLiteral("Meldung"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 0, 0);  // shows nothing on screen
+  ruhe_.setSingleShot(true);
+  ruhe_.setInterval(RUHE_MS);
+  connect(&ruhe_, &QTimer::timeout, this, &Meldungsfeld::sprechen);
+}
+
+void Meldungsfeld::melden(const QString& text) {
+  wartend_ = text;
+  ruhe_.start();
+}
+
+// A screen reader speaks a notification when it appears.
+void Meldungsfeld::sprechen() {
+  setAccessibleName(wartend_);
+  QAccessibleEvent weg(this, QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&weg);
+  QAccessibleEvent da(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&da);
+  emit gemeldet(wartend_);
+}
+
+QAccessibleInterface* meldungszugang(QObject* feld) {
+  auto* f = qobject_cast<Meldungsfeld*>(feld);
+  return f ? new QAccessibleWidget(f, QAccessible::Notification) : nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QAccessibleInterface;
+
+// Short spoken notices after a user action, for a screen reader: an
+// invisible notification that shows itself anew with each notice. While
+// input goes on (a scroll bar dragged or held) only the last notice is
+// spoken, once input has rested for RUHE_MS.
+class Meldungsfeld : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int RUHE_MS = 300;
+  explicit Meldungsfeld(QWidget* eltern);
+
+  // Queues the notice; an earlier one still waiting is dropped.
+  void melden(const QString& text);
+  // The notice spoken last.
+  QString text() const { return accessibleName(); }
+
+ signals:
+  void gemeldet(const QString& text);
+
+ private:
+  void sprechen();
+  QTimer ruhe_;
+  QString wartend_;
+};
+
+QAccessibleInterface* meldungszugang(QObject* feld);

@@ -1,0 +1,149 @@
+#include "ui/zugang/zugang.h"
+
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <memory>
+
+#include "display/beschreibung.h"
+#include "display/sprechtext.h"
+#include "signal/einstellungen.h"
+#include "ui/fenster/tform1.h"
+#include "ui/zugang/diagrammflaeche.h"
+#include "ui/zugang/diagrammzugang.h"
+#include "ui/zugang/meldungen.h"
+#include "ui/zugang/steuerzugang.h"
+
+namespace {
+
+// Interfaces for the program's own widget classes.
+QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
+  if (klasse == QLatin1String("Diagrammflaeche")) return diagrammzugang(objekt);
+  if (klasse == QLatin1String("Meldungsfeld")) return meldungszugang(objekt);
+  return nullptr;
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
+  setObjectName(QStringLiteral("Zugang"));
+  QAccessible::installFactory(fabrik);
+  diagramme_ = new Diagrammflaeche(f_);
+  meldungen_ = new Meldungsfeld(&f_);
+  // The plots follow the explanation box; Escape leads back to the start.
+  QWidget::setTabOrder(f_.Memo1, diagramme_);
+  namen_setzen();
+
+  const auto spektrum = [this] { melden(meldung_spektrum(f_.zustand())); };
+  connect(f_.SB_fein, &QScrollBar::valueChanged, this, spektrum);
+  connect(f_.SB_fsperr, &QScrollBar::valueChanged, this, spektrum);
+  connect(f_.RG_ein_gruppe, &QButtonGroup::idToggled, this, [spektrum](int, bool an) {
+    if (an) spektrum();
+  });
+  connect(f_.CB_tmax, &QComboBox::activated, this, [this] { melden(meldung_zeitbereich(f_.zustand())); });
+  connect(f_.B_phi, &QPushButton::clicked, this, [this] { melden(meldung_phasen(f_.zustand())); });
+  connect(f_.B_hintergrund, &QPushButton::clicked, this,
+          [this] { melden(meldung_farbschema(f_.zustand(), false)); });
+}
+
+void Zugang::namen_setzen() {
+  fenster_als_fenster(&f_);
+  const std::pair<QWidget*, const char*> gruppen[] = {
+      {f_.Panel1, "Eingangssignal"},
+      {f_.Panel5, "Zeitbereich"},
+      {f_.Panel3, "Rekonstruktion durch idealen Tiefpass"},
+  };
+  for (const auto& [w, name] : gruppen) {
+    w->setAccessibleName(QString::fromUtf8(name));
+    als_gruppe(w);
+  }
+  const auto khz_von = [](void (*setzen)(Zustand&, int), Real Zustand::*wert) {
+    auto z = std::make_shared<Zustand>();
+    return [setzen, wert, z](int position) {
+      setzen(*z, position);
+      return *z.*wert / 1000;
+    };
+  };
+  als_wertregler(f_.SB_fein, khz_von(f_ein_setzen, &Zustand::f_ein));
+  als_wertregler(f_.SB_fsperr, khz_von(f_sperr_setzen, &Zustand::f_sperr));
+
+  // Clean names for speech; the screen keeps its own spelling.
+  const std::pair<QWidget*, const char*> namen[] = {
+      {f_.Label1, "Zeitkontinuierliches Eingangssignal"},
+      {f_.RG_ein, "Art des Eingangssignals"},
+      {f_.RG_ein_eintrag[0], "eine Frequenz"},
+      {f_.RG_ein_eintrag[1], "rechteckförmiges Band"},
+      {f_.RG_ein_eintrag[2], "dreieckförmiges Band"},
+      {f_.B_phi, "Zufällige Phasenwinkel"},
+      {f_.Label2, "Signalfrequenz f ein in Kilohertz"},
+      {f_.SB_fein, "Signalfrequenz f ein in Kilohertz"},
+      {f_.Label12, "Zeitbereich in Abtastperioden"},
+      {f_.Label15, "von 0 bis"},
+      {f_.CB_tmax, "Zeitbereich in Abtastperioden"},
+      {f_.Memo1, "Erklärung zum PAM-Signal"},
+      {f_.Label11, "Ausgangssignal rekonstruiert durch"},
+      {f_.Label14, "ein ideales Tiefpassfilter mit der"},
+      {f_.Label3, "eingestellten Sperr-Grenzfrequenz"},
+      {f_.Label13, "Sperr-Grenzfrequenz f sperr in Kilohertz"},
+      {f_.SB_fsperr, "Sperr-Grenzfrequenz f sperr in Kilohertz"},
+      {f_.B_hintergrund, "Hintergrundfarbe invertieren"},
+      {f_.Bdruck, "BMP-Datei speichern"},
+      {f_.Bende, "Programm beenden"},
+  };
+  for (const auto& [w, name] : namen) w->setAccessibleName(QString::fromUtf8(name));
+  // The tooltips, written for a voice.
+  const std::pair<QWidget*, const char*> beschreibungen[] = {
+      {f_.RG_ein_eintrag[0], "Eine Kosinusschwingung der Frequenz f ein mit der Amplitude 1."},
+      {f_.RG_ein_eintrag[1],
+       "Zehn Kosinusschwingungen bei einem Zehntel, zwei Zehnteln bis zehn Zehnteln von f ein, alle mit der "
+       "Amplitude 1."},
+      {f_.RG_ein_eintrag[2],
+       "Zehn Kosinusschwingungen bei einem Zehntel bis zehn Zehnteln von f ein; die Amplituden 0,1 bis 1 "
+       "steigen mit der Frequenz."},
+      {f_.B_phi, "Zieht neue zufällige Phasenwinkel von 0 bis 179 Grad für die Komponenten 1 bis 10."},
+      {f_.SB_fein,
+       "5 bis 80 Kilohertz in Schritten von 5 Kilohertz. Beim Band liegt die höchste Komponente bei f ein."},
+      {f_.CB_tmax,
+       "Angezeigter Zeitbereich von 0 bis t max in Abtastperioden zu je 10 Mikrosekunden: 5, 10, 20, 40, "
+       "60, 80, 100 oder 120 Abtastperioden."},
+      {f_.SB_fsperr,
+       "1,5 bis 80,5 Kilohertz in Schritten von 1 Kilohertz. Linien, deren Betrag der Frequenz unter f sperr "
+       "liegt, gehen unverändert in das rekonstruierte Signal ein, alle anderen werden gesperrt."},
+      {f_.Memo1,
+       "Kurze Erklärung zum PAM-Signal; der Text lässt sich bearbeiten und wirkt sich auf nichts aus. F1 "
+       "öffnet die ausführliche Hilfe."},
+      {f_.Bdruck,
+       "Speichert ein Bild des ganzen Bildschirms als nächste freie Datei MUSTROLAN01.BMP bis MUSTROLAN99.BMP "
+       "im Arbeitsordner; eine vorhandene Datei wird nie ersetzt."},
+  };
+  for (const auto& [w, text] : beschreibungen) w->setAccessibleDescription(QString::fromUtf8(text));
+  f_.Label2->setBuddy(f_.SB_fein);
+  f_.Label13->setBuddy(f_.SB_fsperr);
+  f_.Label12->setBuddy(f_.CB_tmax);
+  for (int i = 0; i < f_.CB_tmax->count(); ++i) {
+    Zustand z;
+    t_max_setzen(z, i);
+    f_.CB_tmax->setItemData(i, q(sprechzahl(z.t_max / z.T_s, 1) + " Abtastperioden"), Qt::AccessibleTextRole);
+  }
+  neu_gezeichnet();
+}
+
+void Zugang::neu_gezeichnet() {
+  diagramme_->neu_gezeichnet();
+  if (QAccessible::isActive()) {
+    // The value labels as their text is spoken.
+    const Zustand& z = f_.zustand();
+    f_.L_fein->setAccessibleName(q(sprech_khz(z.f_ein)));
+    f_.L_fsperr->setAccessibleName(q(sprech_khz(z.f_sperr)));
+  }
+}
+
+void Zugang::melden(const std::string& text) { meldungen_->melden(q(text)); }
