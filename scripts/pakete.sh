@@ -6,6 +6,7 @@ PAKETE=(
   g++ cmake ninja-build pkg-config   # compiler and build
   qt6-base-dev qt6-qpa-plugins       # Qt 6 widgets, offscreen and X11 platforms
   qt6-svg-dev                        # SVG figures
+  qt6-multimedia-dev                 # F8 plays the signals to the default audio output
   fonts-wine python3-fonttools       # "MS Sans Serif", from which the build derives the fonts
   fonts-liberation2                  # Liberation Sans, the stand-in should that face be missing
   qt6-translations-l10n              # Qt's own texts (dialog buttons, --help) in German

@@ -18,30 +18,43 @@ std::string zahl(Real x) {
   return s;
 }
 
-std::string zeile(std::initializer_list<std::string> felder) {
+std::string zeile(const std::vector<std::string>& felder, char trenner, const char* ende) {
   std::string s;
   bool erstes = true;
   for (const std::string& f : felder) {
-    if (!erstes) s += ';';
+    if (!erstes) s += trenner;
     s += f;
     erstes = false;
   }
-  return s + "\r\n";
+  return s + ende;
+}
+
+std::string schreiben(const Wertetabelle& t, char trenner, const char* ende) {
+  std::string s = zeile(wertetabelle_kopf(), trenner, ende);
+  for (const std::vector<std::string>& felder : wertetabelle_felder(t)) s += zeile(felder, trenner, ende);
+  return s;
 }
 
 }  // namespace
 
-std::string wertetabelle_csv(const Wertetabelle& t) {
-  std::string s = "\xEF\xBB\xBF";
-  s += zeile({"Tabelle", "f in kHz", "f/f_s", "Amplitude", "Phase in Grad", "Herkunft", "Tiefpass", "k",
-              "t in \u00b5s", "u[k]"});
-  // No text holds a semicolon, a quote or a line break: none needs quotes.
+std::vector<std::string> wertetabelle_kopf() {
+  return {"Tabelle", "f in kHz", "f/f_s", "Amplitude", "Phase in Grad", "Herkunft", "Tiefpass", "k",
+          "t in \u00b5s", "u[k]"};
+}
+
+std::vector<std::vector<std::string>> wertetabelle_felder(const Wertetabelle& t) {
+  std::vector<std::vector<std::string>> z;
+  // No text holds a semicolon, a tab, a quote or a line break: none needs quotes.
   for (const Linienzeile& l : t.linien) {
     const std::string tiefpass = !l.durchgelassen ? "" : *l.durchgelassen ? "durchgelassen" : "gesperrt";
-    s += zeile({spektrum_name(l.spektrum), zahl(l.f_khz), zahl(l.f_relativ), zahl(l.A), zahl(l.phase_grad),
-                herkunft_text(l.herkunft), tiefpass, "", "", ""});
+    z.push_back({spektrum_name(l.spektrum), zahl(l.f_khz), zahl(l.f_relativ), zahl(l.A), zahl(l.phase_grad),
+                 herkunft_text(l.herkunft), tiefpass, "", "", ""});
   }
   for (const Abtastzeile& a : t.abtastwerte)
-    s += zeile({"Abtastwerte", "", "", "", "", "", "", std::to_string(a.k), zahl(a.t_us), zahl(a.u)});
-  return s;
+    z.push_back({"Abtastwerte", "", "", "", "", "", "", std::to_string(a.k), zahl(a.t_us), zahl(a.u)});
+  return z;
 }
+
+std::string wertetabelle_csv(const Wertetabelle& t) { return "\xEF\xBB\xBF" + schreiben(t, ';', "\r\n"); }
+
+std::string wertetabelle_text(const Wertetabelle& t) { return schreiben(t, '\t', "\n"); }

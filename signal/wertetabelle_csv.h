@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "signal/wertetabelle.h"
 
@@ -11,3 +12,18 @@
 // "Abtastwerte" for the samples; the columns that do not apply to a row stay
 // empty.
 std::string wertetabelle_csv(const Wertetabelle& t);
+
+// The same header and rows as text for the clipboard: fields separated by
+// tabs, lines ending in LF, no byte-order mark. A spreadsheet pastes it into
+// cells, a text editor shows it as columns.
+std::string wertetabelle_text(const Wertetabelle& t);
+
+// The column names, and the fields of each row (the lines, then the samples),
+// exactly as the CSV file and the text hold them; the "Werte" window shows
+// these strings.
+std::vector<std::string> wertetabelle_kopf();
+std::vector<std::vector<std::string>> wertetabelle_felder(const Wertetabelle& t);
+
+// Columns of a line's row and of a sample's row among those fields.
+inline constexpr int WERTE_LINIENSPALTEN = 7;   // Tabelle … Tiefpass
+inline constexpr int WERTE_ABTASTSPALTE = 7;    // k, t in µs, u[k] start here

@@ -13,10 +13,16 @@
 #include "signal/berechnen.h"
 #include "signal/daten_json.h"
 #include "signal/farbschema.h"
+#include "signal/klang.h"
 #include "signal/komponenten.h"
+#include "signal/szenarien.h"
+#include "signal/wav.h"
+#include "signal/wertetabelle.h"
+#include "signal/wertetabelle_csv.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/fenster/tform1.h"
+#include "ui/fenster/vorlesung.h"
 
 namespace {
 
@@ -223,7 +229,43 @@ void Einstellungen::steuerelemente_anwenden(TForm1& fenster) const {
     fenster.CB_tmax->setCurrentIndex(*tmax_index);
     fenster.tmax_klick();
   }
+  if (phasen_grad) fenster.phasen_setzen(*phasen_grad);
   if (schwarz) fenster.invertieren_click();
+}
+
+void Einstellungen::ergaenzen(const Einstellungen& andere) {
+  if (!signal) signal = andere.signal;
+  if (!fein_position) fein_position = andere.fein_position;
+  if (!fsperr_position) fsperr_position = andere.fsperr_position;
+  if (!tmax_index) tmax_index = andere.tmax_index;
+  if (!phasen_grad) phasen_grad = andere.phasen_grad;
+  schwarz = schwarz || andere.schwarz;
+}
+
+Einstellungen Einstellungen::aus_szenario(const Szenario& s) {
+  Einstellungen e;
+  e.signal = s.signal;
+  e.fein_position = s.fein_position;
+  e.fsperr_position = s.fsperr_position;
+  e.tmax_index = s.tmax_index;
+  e.phasen_grad = s.phasen_grad;
+  return e;
+}
+
+QString szenarienliste() {
+  QString text;
+  int taste = 1;
+  for (const Szenario& s : szenarien())
+    text += QStringLiteral("%1  Alt+%2  %3\n    %4\n    %5\n")
+                .arg(QString::fromUtf8(s.name).leftJustified(14), QString::number(taste++),
+                     QString::fromUtf8(s.titel), QString::fromUtf8(s.satz),
+                     QString::fromStdString(szenario_optionen(s)));
+  return text;
+}
+
+void fenster_einstellen(TForm1& fenster, const Aufruf& aufruf) {
+  aufruf.einstellungen.steuerelemente_anwenden(fenster);
+  if (aufruf.szenario) szenario_nennen(fenster, *aufruf.szenario);
 }
 
 namespace {
@@ -232,7 +274,8 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   QCommandLineParser p;
   p.setApplicationDescription(QStringLiteral(
       "Abtastung und Rekonstruktion periodischer Signale (f s = 100 kHz).\n"
-      "Ohne Argumente öffnet sich das Programmfenster."));
+      "Ohne --daten, --bild, --klang und --tabelle öffnet sich das Programmfenster,\n"
+      "in der angegebenen Einstellung."));
   const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
                                  QStringLiteral("Zeigt diese Hilfe."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -269,12 +312,27 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                   QStringLiteral("FORMAT"));
   const QCommandLineOption nur_diagramme(QStringLiteral("nur-diagramme"),
                                          QStringLiteral("Das Bild zeigt nur die Diagramme, ohne die Bedienelemente."));
-  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild, format, skala,
-                nur_diagramme});
+  const QCommandLineOption szenario(QStringLiteral("szenario"),
+                                    QStringLiteral("Stellt ein Lehrszenario ein (Liste: --szenarien); einzeln "
+                                                   "angegebene Einstellungen gehen vor."),
+                                    QStringLiteral("NAME"));
+  const QCommandLineOption szenarien_zeigen(QStringLiteral("szenarien"),
+                                            QStringLiteral("Zeigt die Lehrszenarien mit ihren Einstellungen."));
+  const QCommandLineOption klang(QStringLiteral("klang"),
+                                 QStringLiteral("Schreibt den Klang (Eingang, Pause, Ausgang, 100-fach verlangsamt) "
+                                                "als WAV-Datei (- für die Standardausgabe)."),
+                                 QStringLiteral("DATEI"));
+  const QCommandLineOption tabelle(QStringLiteral("tabelle"),
+                                   QStringLiteral("Schreibt die Wertetabelle (Spektrallinien und Abtastwerte) als "
+                                                  "CSV-Datei (- für die Standardausgabe)."),
+                                   QStringLiteral("DATEI"));
+  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, szenario, szenarien_zeigen, daten,
+                bild, format, skala, nur_diagramme, klang, tabelle});
 
   const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
                              QStringLiteral("t-max"), QStringLiteral("phasen"), QStringLiteral("daten"),
-                             QStringLiteral("bild"), QStringLiteral("format"), QStringLiteral("skala")};
+                             QStringLiteral("bild"), QStringLiteral("format"), QStringLiteral("skala"),
+                             QStringLiteral("szenario"), QStringLiteral("klang"), QStringLiteral("tabelle")};
   if (!p.parse(argumente)) {
     fehler = parserfehler(p, argumente, mit_wert);
     return std::nullopt;
@@ -286,6 +344,10 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   }
   if (p.isSet(version)) {
     a.ausgabe = QStringLiteral("mustrolan %1\n").arg(VERSION);
+    return a;
+  }
+  if (p.isSet(szenarien_zeigen)) {
+    a.ausgabe = szenarienliste();
     return a;
   }
   // "--f-ein --daten x" gives --f-ein the value "--daten": the value is missing.
@@ -317,11 +379,20 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
         return std::nullopt;
       }
   a.einstellungen.schwarz = p.isSet(schwarz);
-
-  if (!p.isSet(daten) && !p.isSet(bild)) {
-    fehler = QStringLiteral("es fehlt --daten DATEI oder --bild DATEI; ohne Argumente öffnet sich das Fenster");
-    return std::nullopt;
+  if (p.isSet(szenario)) {
+    const QString name = p.value(szenario);
+    a.szenario = szenario_finden(name.toStdString());
+    if (!a.szenario) {
+      QStringList namen;
+      for (const Szenario& s : szenarien()) namen << QString::fromUtf8(s.name);
+      fehler = QStringLiteral("--szenario: »%1« gibt es nicht; erlaubt sind %2 (siehe --szenarien)")
+                   .arg(name, namen.join(QStringLiteral(", ")));
+      return std::nullopt;
+    }
+    // The options given one by one go before the scenario's.
+    a.einstellungen.ergaenzen(Einstellungen::aus_szenario(*a.szenario));
   }
+
   if (p.isSet(daten)) {
     a.daten = p.value(daten);
     if (auto f = ziel_pruefen("--daten", a.daten)) { fehler = *f; return std::nullopt; }
@@ -347,10 +418,25 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
     }
     if (auto f = skala_lesen(p.value(skala), a.skala)) { fehler = *f; return std::nullopt; }
   }
-  if (!a.daten.isEmpty() && !a.bild.isEmpty() && gleiches_ziel(a.daten, a.bild)) {
-    fehler = QStringLiteral("--bild: »%1« ist schon das Ziel von --daten").arg(a.bild);
-    return std::nullopt;
+  if (p.isSet(klang)) {
+    a.klang = p.value(klang);
+    if (auto f = ziel_pruefen("--klang", a.klang)) { fehler = *f; return std::nullopt; }
   }
+  if (p.isSet(tabelle)) {
+    a.tabelle = p.value(tabelle);
+    if (auto f = ziel_pruefen("--tabelle", a.tabelle)) { fehler = *f; return std::nullopt; }
+  }
+  // No two outputs into one target: they would mix or lose each other.
+  const std::pair<const char*, const QString&> ziele[] = {
+      {"--daten", a.daten}, {"--bild", a.bild}, {"--klang", a.klang}, {"--tabelle", a.tabelle}};
+  for (std::size_t i = 0; i < std::size(ziele); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (!ziele[i].second.isEmpty() && !ziele[j].second.isEmpty() &&
+          gleiches_ziel(ziele[j].second, ziele[i].second)) {
+        fehler = QStringLiteral("%1: »%2« ist schon das Ziel von %3")
+                     .arg(QLatin1String(ziele[i].first), ziele[i].second, QLatin1String(ziele[j].first));
+        return std::nullopt;
+      }
   return a;
 }
 
@@ -369,12 +455,14 @@ QString phasen_argument(const Zustand& z) {
 }
 
 int aufruf_ausfuehren(const Aufruf& a) {
-  QByteArray json;
-  if (!a.daten.isEmpty()) {
+  QByteArray json, wav, csv;
+  if (!a.daten.isEmpty() || !a.klang.isEmpty() || !a.tabelle.isEmpty()) {
     Zustand z;
     a.einstellungen.anwenden(z);
     berechnen(z);
-    json = QByteArray::fromStdString(daten_json(z));
+    if (!a.daten.isEmpty()) json = QByteArray::fromStdString(daten_json(z));
+    if (!a.klang.isEmpty()) wav = QByteArray::fromStdString(wav_datei(klang(z), KLANG_ABTASTRATE));
+    if (!a.tabelle.isEmpty()) csv = QByteArray::fromStdString(wertetabelle_csv(wertetabelle(z)));
   }
   QByteArray bilddaten;
   QString fehler;
@@ -403,6 +491,8 @@ int aufruf_ausfuehren(const Aufruf& a) {
   std::deque<Ziel> ziele;
   if (!a.daten.isEmpty()) ziele.emplace_back("--daten", a.daten, json);
   if (!a.bild.isEmpty()) ziele.emplace_back("--bild", a.bild, bilddaten);
+  if (!a.klang.isEmpty()) ziele.emplace_back("--klang", a.klang, wav);
+  if (!a.tabelle.isEmpty()) ziele.emplace_back("--tabelle", a.tabelle, csv);
   const auto fehlgeschlagen = [&](const Ziel& z) {
     fehler = z.datei == QLatin1String("-")
                  ? QStringLiteral("%1: die Standardausgabe lässt sich nicht schreiben (%2)")

@@ -8,6 +8,7 @@
 #include "signal/zustand.h"
 
 class TForm1;
+struct Szenario;
 
 // Settings given on the command line, as control positions; those left out
 // keep the start-up defaults.
@@ -23,8 +24,14 @@ struct Einstellungen {
   void anwenden(Zustand& z) const;
   // Only the phases, which the window takes over from the state.
   void phasen_anwenden(Zustand& z) const;
-  // Sets the window's controls as a user would; each change redraws.
+  // Sets the window's controls as a user would; each change redraws. The
+  // phases too, as B_phi's handler would set them.
   void steuerelemente_anwenden(TForm1& fenster) const;
+  // Takes over what is set in andere and not here.
+  void ergaenzen(const Einstellungen& andere);
+
+  // The full setting of a teaching scenario.
+  static Einstellungen aus_szenario(const Szenario& s);
 };
 
 // What the command line asks for.
@@ -35,7 +42,15 @@ struct Aufruf {
   Bildformat format = Bildformat::png;  // the picture's format: --format, else the extension
   bool nur_diagramme = false;  // --nur-diagramme: the picture without the controls
   Real skala = 1;  // --skala: the window's factor for --bild
-  QString ausgabe;  // --help or --version: the text to print instead
+  QString klang;    // --klang: the sound as a WAV file, or "-" for standard output
+  QString tabelle;  // --tabelle: the table of values as CSV, or "-" for standard output
+  const Szenario* szenario = nullptr;  // --szenario: the setting the options start from
+  QString ausgabe;  // --help, --version or --szenarien: the text to print instead
+
+  // A call that writes and prints nothing opens the window in its setting.
+  bool fenster() const {
+    return daten.isEmpty() && bild.isEmpty() && klang.isEmpty() && tabelle.isEmpty() && ausgabe.isEmpty();
+  }
 };
 
 // Parses the arguments (the first is the program). On bad input returns
@@ -47,3 +62,10 @@ QString phasen_argument(const Zustand& z);
 
 // Runs a parsed call without a window on screen; returns the exit status.
 int aufruf_ausfuehren(const Aufruf& aufruf);
+
+// Brings the window, made and shown with Form_create, into the call's setting
+// as a user would set the controls, and names the scenario's point in a note.
+void fenster_einstellen(TForm1& fenster, const Aufruf& aufruf);
+
+// --szenarien: every scenario with its key, name, title, sentence and options.
+QString szenarienliste();

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "signal/komponenten.h"
 #include "ui/anwendung.h"
@@ -52,8 +53,14 @@ void beim_start(QtMsgType art, const QMessageLogContext&, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // With arguments the program works without a window on screen.
-  const bool ohne_fenster = argc > 1;
+  // A call that writes or prints something works without a window on screen;
+  // so does a faulty one, which only reports its fault. Settings alone open
+  // the window in that setting.
+  QStringList argumente;
+  for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+  QString fehler;
+  const auto vorab = argc > 1 ? kommandozeile_lesen(argumente, fehler) : std::optional<Aufruf>(Aufruf{});
+  const bool ohne_fenster = !vorab || !vorab->fenster();
   if (ohne_fenster) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nur_fehler);
@@ -73,9 +80,9 @@ int main(int argc, char* argv[]) {
   }
   anwendung_einrichten(app);
 
+  // Read again with the application in place: --help in German.
+  const auto aufruf = kommandozeile_lesen(QApplication::arguments(), fehler);
   if (ohne_fenster) {
-    QString fehler;
-    const auto aufruf = kommandozeile_lesen(QApplication::arguments(), fehler);
     if (!aufruf) {
       std::fprintf(stderr, "mustrolan: %s\n", qPrintable(fehler));
       return 2;
@@ -90,5 +97,6 @@ int main(int argc, char* argv[]) {
   Zustand zustand;
   TForm1 Form1(zustand, zufall);
   Form1.Form_create();
+  if (aufruf) fenster_einstellen(Form1, *aufruf);
   return app.exec();
 }

@@ -133,8 +133,11 @@ class TstHilfe : public QObject {
     for (const char* thema : {"Abtastung", "PAM-Signal", "Spiegellinien", "Aliasing", "Idealer Tiefpass"})
       QVERIFY2(h->text().contains(QString::fromUtf8(thema)), thema);
     for (const char* taste : {"Tab, Umschalt+Tab", "Pfeiltasten", "Leertaste, Eingabe", "Strg+Plus, Strg+Minus",
-                              "Strg+0", "F11", "Strg+S", "Strg+C", "F1", "Esc"})
+                              "Strg+0", "F11", "Strg+S", "Strg+C", "Alt+1 … Alt+9", "F5", "Umschalt+F5",
+                              "F6, F7", "F8", "Strg+T", "Rechtsklick", "F1", "Esc"})
       QVERIFY2(h->text().contains(QString::fromUtf8(taste)), taste);
+    for (const char* szenario : {"Kein Aliasing", "Aliasing bei 60 kHz", "Grenzfrequenz zu tief", "Dreieckband"})
+      QVERIFY2(h->text().contains(QString::fromUtf8(szenario)), szenario);
     // The main window still takes input while the help is open.
     QTest::mouseClick(f->B_phi, Qt::LeftButton);
     QVERIFY(h->isVisible());

@@ -111,8 +111,39 @@ QString geraet(const Arbeitsordner& ordner, const char* name, unsigned major_num
 }
 
 // What the output names: JSON data or a picture of the window.
+// The WAV file of the sound: a 44-byte RIFF header for 16-bit PCM, mono,
+// 44.1 kHz, then 1.5 s + 0.25 s + 1.5 s = 143325 samples, all little-endian.
+void wav_pruefen(const QByteArray& d) {
+  const auto wort = [&d](int i) { return quint32(quint8(d[i])) | quint32(quint8(d[i + 1])) << 8 |
+                                         quint32(quint8(d[i + 2])) << 16 | quint32(quint8(d[i + 3])) << 24; };
+  const auto halb = [&d](int i) { return quint32(quint8(d[i])) | quint32(quint8(d[i + 1])) << 8; };
+  const quint32 daten = 143325 * 2;
+  QCOMPARE(d.size(), qsizetype(44 + daten));
+  QCOMPARE(d.left(4), QByteArray("RIFF"));
+  QCOMPARE(wort(4), 36 + daten);
+  QCOMPARE(d.mid(8, 8), QByteArray("WAVEfmt "));
+  QCOMPARE(wort(16), 16u);
+  QCOMPARE(halb(20), 1u);       // PCM
+  QCOMPARE(halb(22), 1u);       // mono
+  QCOMPARE(wort(24), 44100u);   // samples a second
+  QCOMPARE(wort(28), 88200u);   // bytes a second
+  QCOMPARE(halb(32), 2u);       // bytes a sample
+  QCOMPARE(halb(34), 16u);      // bits a sample
+  QCOMPARE(d.mid(36, 4), QByteArray("data"));
+  QCOMPARE(wort(40), daten);
+}
+
+const QByteArray CSV_KOPF = "\xEF\xBB\xBFTabelle;f in kHz;f/f_s;Amplitude;Phase in Grad;Herkunft;Tiefpass;k;"
+                            "t in \xC2\xB5s;u[k]\r\n";
+
 void pruefen(const QByteArray& daten, const QByteArray& art) {
-  if (art == "json") {
+  if (art == "wav") {
+    wav_pruefen(daten);
+  } else if (art == "csv") {
+    // The start setting: one 5 kHz cosine, 40 T_s.
+    QVERIFY2(daten.startsWith(CSV_KOPF + "Eingangsspektrum;-5;-0,05;1;0;"), daten.left(200).constData());
+    QVERIFY2(daten.endsWith("Abtastwerte;;;;;;;40;400;1\r\n"), daten.right(100).constData());
+  } else if (art == "json") {
     QCOMPARE(json_lesen(daten).value("f_ein").toDouble(), 5000.0);
   } else if (art == "svg") {
     QVERIFY2(daten.startsWith("<?xml") && daten.trimmed().endsWith("</svg>"), daten.left(100).constData());
@@ -156,7 +187,37 @@ class TstKommandozeile : public QObject {
     zeile("Argument ohne Option", {"--daten", "alt.json", "extra"}, "»extra«");
     zeile("nur ein Dateiname", {"neu.json"}, "»neu.json«");
     zeile("Schalter mit Wert", {"--schwarz=ja", "--daten", "alt.json"}, "--schwarz");
-    zeile("kein Ziel", {"--f-ein", "10"}, daten);
+
+    // Without an output the window would open: faults are reported first,
+    // and no window opens.
+    zeile("Fenster: f-ein 7", {"--f-ein", "7"}, fein);
+    zeile("Fenster: unbekannte Option", {"--foo", "--f-ein", "10"}, "»--foo«");
+    zeile("Fenster: skala", {"--skala", "2"}, "--skala");
+    zeile("Fenster: nur-diagramme", {"--signal", "dreieck", "--nur-diagramme"}, "--nur-diagramme");
+    zeile("Fenster: format", {"--format", "png"}, "--format");
+    zeile("Fenster: Argument ohne Option", {"--f-ein", "10", "extra"}, "»extra«");
+
+    // Scenarios.
+    const QString szenario = QStringLiteral("--szenario");
+    zeile("szenario unbekannt", {"--szenario", "gibtsnicht", "--daten", "alt.json"}, "»gibtsnicht«");
+    zeile("szenario unbekannt, Fenster", {"--szenario", "Aliasing"}, "»Aliasing«");
+    zeile("szenario leer", {"--szenario", ""}, szenario);
+    zeile("szenario am Ende", {"--daten", "alt.json", "--szenario"}, szenario);
+    zeile("szenario doppelt", {"--szenario", "band", "--szenario", "band", "--daten", "alt.json"}, szenario);
+    zeile("szenarien mit Wert", {"--szenarien=alle"}, "--szenarien");
+
+    // Sound and table go where the other outputs go, never into the same target.
+    const QString klang = QStringLiteral("--klang"), tabelle = QStringLiteral("--tabelle");
+    zeile("klang ist Ordner", {"--klang", "ordner"}, klang);
+    zeile("klang in fehlendem Ordner", {"--klang", "fehlt/neu.wav"}, klang);
+    zeile("klang leer", {"--klang", ""}, klang);
+    zeile("klang am Ende", {"--szenario", "aliasing", "--klang"}, klang);
+    zeile("tabelle ist Ordner", {"--tabelle", "."}, tabelle);
+    zeile("tabelle vor Option", {"--tabelle", "--daten", "alt.json"}, tabelle);
+    zeile("tabelle nicht beschreibbar", {"--tabelle", unwritable("werte.csv"), "--daten", "neu.json"}, tabelle);
+    zeile("tabelle und daten auf stdout", {"--daten", "-", "--tabelle", "/dev/stdout"}, tabelle);
+    zeile("klang und tabelle gleich", {"--klang", "neu.wav", "--tabelle", "./neu.wav"}, tabelle);
+    zeile("bild und klang gleich", {"--bild", "neu.png", "--klang", "neu.png"}, klang);
 
     // Values off the grid.
     zeile("f-ein 7", {"--f-ein", "7", "--daten", "alt.json"}, fein);
@@ -280,7 +341,8 @@ class TstKommandozeile : public QObject {
       QVERIFY2(!fehler.contains(QLatin1String(englisch)), qPrintable(fehler));
 
     QCOMPARE(inhalt(ordner.dir.path()), vorher);
-    for (const char* name : {"bild.png", "bild.bmp", "daten.json"}) QVERIFY(!QFile::exists(unwritable(name)));
+    for (const char* name : {"bild.png", "bild.bmp", "daten.json", "werte.csv"})
+      QVERIFY(!QFile::exists(unwritable(name)));
   }
 
   void daten_auf_standardausgabe() {
@@ -479,6 +541,9 @@ class TstKommandozeile : public QObject {
         << QStringList{"--daten", "neu.json", "--bild", "abb.bmp"} << "abb.bmp" << QByteArray("bmp");
     QTest::newRow("bild ohne Endung, svg")
         << QStringList{"--bild", "abb", "--format", "svg"} << "abb" << QByteArray("svg");
+    QTest::newRow("klang") << QStringList{"--klang", "klang.wav"} << "klang.wav" << QByteArray("wav");
+    QTest::newRow("tabelle, klang in Datei")
+        << QStringList{"--klang", "neu.json", "--tabelle", "werte.csv"} << "werte.csv" << QByteArray("csv");
   }
   void fifo_mit_leser() {
     QFETCH(QStringList, argumente);
@@ -534,6 +599,10 @@ class TstKommandozeile : public QObject {
     QTest::newRow("bild - pdf") << QStringList{"--bild", "-", "--format", "pdf"} << QByteArray("pdf");
     QTest::newRow("daten /dev/stdout, bild Datei")
         << QStringList{"--daten", "/dev/stdout", "--bild", "neu.svg"} << QByteArray("json");
+    QTest::newRow("klang -") << QStringList{"--klang", "-"} << QByteArray("wav");
+    QTest::newRow("tabelle -") << QStringList{"--tabelle", "-"} << QByteArray("csv");
+    QTest::newRow("tabelle /dev/stdout, bild Datei")
+        << QStringList{"--tabelle", "/dev/stdout", "--bild", "neu.svg"} << QByteArray("csv");
   }
   void standardausgabe() {
     QFETCH(QStringList, argumente);
@@ -576,6 +645,7 @@ class TstKommandozeile : public QObject {
     QTest::newRow("daten -") << QStringList{"--daten", "-"};
     QTest::newRow("daten /dev/stdout") << QStringList{"--daten", "/dev/stdout"};
     QTest::newRow("bild /dev/stdout") << QStringList{"--bild", "/dev/stdout", "--format", "png"};
+    QTest::newRow("klang -") << QStringList{"--klang", "-"};
   }
   void geschlossene_pipe() {
     QFETCH(QStringList, argumente);
@@ -697,23 +767,120 @@ class TstKommandozeile : public QObject {
   // way without a screen, and the status 2, not an abort.
   void ohne_bildschirm_data() {
     QTest::addColumn<QString>("display");
-    QTest::newRow("no display named") << QString();
-    QTest::newRow("display not there") << QStringLiteral(":4711");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("no display named") << QString() << QStringList{};
+    QTest::newRow("display not there") << QStringLiteral(":4711") << QStringList{};
+    QTest::newRow("no display, settings")
+        << QString() << QStringList{"--signal", "eine", "--f-ein", "60", "--f-sperr", "50,5"};
+    QTest::newRow("display not there, scenario") << QStringLiteral(":4711") << QStringList{"--szenario", "band"};
   }
   void ohne_bildschirm() {
     QFETCH(QString, display);
+    QFETCH(QStringList, argumente);
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* n : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(n);
     if (!display.isEmpty()) umgebung.insert(QStringLiteral("DISPLAY"), display);
     const Arbeitsordner ordner;
     const QMap<QString, QByteArray> vorher = inhalt(ordner.dir.path());
-    const Lauf l = starten(ordner.dir.path(), {}, {}, umgebung);
+    const Lauf l = starten(ordner.dir.path(), argumente, {}, umgebung);
     QCOMPARE(l.status, 2);
     QCOMPARE(l.fehler.count('\n'), 1);
     QVERIFY2(l.fehler.startsWith("mustrolan: "), l.fehler.constData());
     QVERIFY2(l.fehler.contains("--bild") && l.fehler.contains("--daten"), l.fehler.constData());
     QVERIFY(l.aus.isEmpty());
     QCOMPARE(inhalt(ordner.dir.path()), vorher);
+  }
+
+  // --szenarien lists every scenario with its key, sentence and options.
+  void szenarienliste() {
+    const Lauf l = starten(QDir::tempPath(), {"--szenarien"});
+    QCOMPARE(l.status, 0);
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    const QString aus = QString::fromUtf8(l.aus);
+    QVERIFY2(aus.contains(QStringLiteral("\naliasing        Alt+4  Aliasing bei 60 kHz\n")), qPrintable(aus));
+    QVERIFY(aus.contains(QStringLiteral("--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0\n")));
+    for (const char* name : {"kein-aliasing", "knapp-unter", "fs-halbe", "aliasing", "band", "band-aliasing",
+                             "grenze-tief", "grenze-hoch", "dreieckband"})
+      QVERIFY2(aus.contains(QLatin1String(name)), name);
+    QCOMPARE(aus.count(QStringLiteral("\n")), 9 * 3);
+  }
+
+  // A scenario sets all its controls; options given one by one go before it.
+  void szenario_mit_daten_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<double>("f_ein");
+    QTest::addColumn<double>("f_sperr");
+    QTest::addColumn<int>("n_abtast");
+    QTest::newRow("aliasing") << QStringList{"--szenario", "aliasing"} << "eine_frequenz" << 60000.0 << 50500.0 << 40;
+    QTest::newRow("grenze-tief, eigene Grenzfrequenz")
+        << QStringList{"--f-sperr", "30,5", "--szenario", "grenze-tief"} << "rechteck_band" << 40000.0 << 30500.0
+        << 60;
+    QTest::newRow("dreieckband, eigene Signalart und Zeit")
+        << QStringList{"--szenario", "dreieckband", "--signal", "eine", "--t-max", "5"} << "eine_frequenz"
+        << 40000.0 << 50500.0 << 5;
+  }
+  void szenario_mit_daten() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, signal);
+    QFETCH(double, f_ein);
+    QFETCH(double, f_sperr);
+    QFETCH(int, n_abtast);
+    const Lauf l = starten(QDir::tempPath(), argumente + QStringList{"--phasen", "30", "--daten", "-"});
+    QVERIFY2(l.status == 0, l.fehler.constData());
+    const QJsonObject o = json_lesen(l.aus);
+    QCOMPARE(o.value("signal").toString(), signal);
+    QCOMPARE(o.value("f_ein").toDouble(), f_ein);
+    QCOMPARE(o.value("f_sperr").toDouble(), f_sperr);
+    QCOMPARE(o.value("n_abtast").toInt(), n_abtast);
+    QCOMPARE(o.value("phi").toArray().at(0).toDouble(), double(30 * PI_L / 180));
+  }
+
+  // --tabelle writes the table of values as the German CSV file: for one
+  // 60 kHz cosine at 30° with f sperr 50.5 kHz over 5 T_s, rows worked out by
+  // hand (images at ±40 kHz with the phases −30° and +30°, only they pass;
+  // u[k] = cos(216° k + 30°)).
+  void tabelle_als_csv() {
+    const Arbeitsordner ordner;
+    const Lauf l = starten(ordner.dir.path(), {"--szenario", "aliasing", "--phasen", "30", "--t-max", "5",
+                                               "--tabelle", "werte.csv"});
+    QVERIFY2(l.status == 0, l.fehler.constData());
+    QVERIFY(l.aus.isEmpty());
+    QFile f(ordner.pfad(QStringLiteral("werte.csv")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray erwartet =
+        CSV_KOPF +
+        "Eingangsspektrum;-60;-0,6;1;-30;Basisbandlinie der Komponente 1 bei \xE2\x88\x92" "f_1;;;;\r\n"
+        "Eingangsspektrum;60;0,6;1;30;Basisbandlinie der Komponente 1;;;;\r\n"
+        "PAM-Spektrum;-60;-0,6;1;-30;Basisbandlinie der Komponente 1 bei \xE2\x88\x92" "f_1;;;;\r\n"
+        "PAM-Spektrum;-40;-0,4;1;30;Spiegellinie der Komponente 1 neben \xE2\x88\x92" "f_s;;;;\r\n"
+        "PAM-Spektrum;40;0,4;1;-30;Spiegellinie der Komponente 1 neben +f_s;;;;\r\n"
+        "PAM-Spektrum;60;0,6;1;30;Basisbandlinie der Komponente 1;;;;\r\n"
+        "Ausgangsspektrum;-60;-0,6;1;-30;Basisbandlinie der Komponente 1 bei \xE2\x88\x92" "f_1;gesperrt;;;\r\n"
+        "Ausgangsspektrum;-40;-0,4;1;30;Spiegellinie der Komponente 1 neben \xE2\x88\x92" "f_s;durchgelassen;;;\r\n"
+        "Ausgangsspektrum;40;0,4;1;-30;Spiegellinie der Komponente 1 neben +f_s;durchgelassen;;;\r\n"
+        "Ausgangsspektrum;60;0,6;1;30;Basisbandlinie der Komponente 1;gesperrt;;;\r\n"
+        // cos 30°, cos 246°, cos 462° = cos 102°, cos 318°, cos 534° = cos 174°, cos 750° = cos 30°
+        "Abtastwerte;;;;;;;0;0;0,866025403784439\r\n"
+        "Abtastwerte;;;;;;;1;10;-0,4067366430758\r\n"
+        "Abtastwerte;;;;;;;2;20;-0,207911690817759\r\n"
+        "Abtastwerte;;;;;;;3;30;0,743144825477394\r\n"
+        "Abtastwerte;;;;;;;4;40;-0,994521895368273\r\n"
+        "Abtastwerte;;;;;;;5;50;0,866025403784439\r\n";
+    QCOMPARE(f.readAll(), erwartet);
+  }
+
+  // --klang writes the WAV file whole, replacing an older file only then.
+  void klang_als_wav() {
+    const Arbeitsordner ordner;
+    ordner.schreiben(QStringLiteral("alt.wav"), "ALT-WAV");
+    const Lauf l = starten(ordner.dir.path(), {"--szenario", "aliasing", "--klang", "alt.wav"});
+    QVERIFY2(l.status == 0, l.fehler.constData());
+    QFile f(ordner.pfad(QStringLiteral("alt.wav")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    wav_pruefen(f.readAll());
+    QCOMPARE(inhalt(ordner.dir.path()).keys(),
+             (QStringList{"alt.json", "alt.png", "alt.wav", "ordner", "ordner.png"}));
   }
 
   void hilfe() {
@@ -723,7 +890,8 @@ class TstKommandozeile : public QObject {
     QCOMPARE(l.status, 0);
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     for (const char* option : {"--signal", "--f-ein", "--f-sperr", "--t-max", "--phasen", "--schwarz",
-                               "--daten", "--bild", "--format", "--skala", "--nur-diagramme"})
+                               "--daten", "--bild", "--format", "--skala", "--nur-diagramme", "--szenario",
+                               "--szenarien", "--klang", "--tabelle"})
       QVERIFY2(l.aus.contains(option), option);
     QCOMPARE(inhalt(ordner.dir.path()), vorher);
   }

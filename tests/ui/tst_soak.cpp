@@ -37,14 +37,24 @@
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "signal/szenarien.h"
+#include "signal/wertetabelle.h"
+#include "signal/wertetabelle_csv.h"
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
 #include "tests/ui/grosser_schirm.h"
 #include "ui/fenster/hilfe.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
+#include "ui/fenster/durchlauf.h"
+#include "ui/fenster/klang_abspielen.h"
 #include "ui/fenster/tform1.h"
+#include "ui/fenster/vorlesung.h"
+#include "ui/fenster/werte.h"
 #include "ui/fenster/zoom.h"
+#include <QClipboard>
+#include <QMenu>
+#include <QTableView>
 #include "ui/zugang/diagrammflaeche.h"
 #include "ui/zugang/zugang.h"
 
@@ -78,6 +88,18 @@ class StilleDialoge : public Dialoge {
   void warnung(const QString&) override { ++aufrufe; }
   void meldung(const QString&) override { ++aufrufe; }
   int aufrufe = 0;
+};
+
+// The soak never opens an audio device: F8 plays into nothing.
+class StilleWiedergabe : public Klangwiedergabe {
+ public:
+  bool abspielen(const std::vector<std::int16_t>& proben, int, QString&) override {
+    spielt = !proben.empty();
+    return spielt;
+  }
+  void anhalten() override { spielt = false; }
+  bool laeuft() const override { return spielt; }
+  bool spielt = false;
 };
 
 std::optional<std::uint64_t> zahl_aus_umgebung(const char* name) {
@@ -185,6 +207,9 @@ class Soak {
   QString fokus_per_maus();
   QString zoom_aktion();
   QString hinweis_oder_hilfe();
+  QString vorlesung_aktion();
+  QString szenario_waehlen();
+  QString durchlauf();
   void rad(QWidget* w, QPoint pos, int schritte);
 
   // Checks after every action; returns an error text or nothing.
@@ -201,6 +226,7 @@ class Soak {
   Zufallsgenerator erwartet_zufall_;  // replays the window's draws of B_phi
   TForm1 fenster_;
   StilleDialoge dialoge_;
+  StilleWiedergabe* wiedergabe_ = nullptr;
 
   // What the test expects, from the signals of the controls.
   Tabelle<Real, 1, 100> erwartete_phasen_;
@@ -229,6 +255,8 @@ void Soak::laufen() {
         static_cast<unsigned long long>(startwert_), aktionen_);
 
   fenster_.dialoge_setzen(&dialoge_);
+  wiedergabe_ = new StilleWiedergabe;
+  fenster_.vorlesung().wiedergabe_setzen(std::unique_ptr<Klangwiedergabe>(wiedergabe_));
   QObject::connect(fenster_.B_phi, &QPushButton::clicked, [this] {
     Zustand z;
     zufalls_phasen(z, erwartet_zufall_);
@@ -293,7 +321,7 @@ void Soak::laufen() {
 
 QString Soak::aktion() {
   TForm1& f = fenster_;
-  switch (zahl(0, 15)) {
+  switch (zahl(0, 17)) {
     case 0:
     case 1:
     case 2:
@@ -327,8 +355,151 @@ QString Soak::aktion() {
       return fokus_per_maus();
     case 14:
       return hinweis_oder_hilfe();
-    default:
+    case 15:
       return zoom_aktion();
+    default:
+      return vorlesung_aktion();
+  }
+}
+
+// A scenario by Alt+digit or from the plots' context menu: the controls and
+// the phases it names.
+QString Soak::szenario_waehlen() {
+  TForm1& f = fenster_;
+  const int i = zahl(0, int(szenarien().size()) - 1);
+  const Szenario& s = szenarien()[std::size_t(i)];
+  QString wie;
+  if (chance(70)) {
+    QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
+    QTest::keyClick(ziel, Qt::Key(Qt::Key_1 + i), Qt::AltModifier);
+    wie = QStringLiteral("Alt+%1 an %2").arg(i + 1).arg(name_von(ziel));
+  } else {
+    const QPoint p(zahl(0, 779), zahl(0, 705));
+    const std::unique_ptr<QMenu> m = f.vorlesung().kontextmenue(f.bildrechteck().topLeft() + p * double(f.faktor()));
+    if (!m) {
+      aktionsfehler_ = QStringLiteral("kein Kontextmenü auf den Diagrammen");
+      return QStringLiteral("Kontextmenü bei (%1, %2)").arg(p.x()).arg(p.y());
+    }
+    m->actions().first()->menu()->actions()[i]->trigger();
+    wie = QStringLiteral("Kontextmenü bei (%1, %2)").arg(p.x()).arg(p.y());
+  }
+  for (std::size_t j = 0; j < s.phasen_grad.size(); ++j)
+    erwartete_phasen_[int(j) + 1] = phase_aus_grad(s.phasen_grad[j]);
+  if (f.SB_fein->value() != s.fein_position || f.SB_fsperr->value() != s.fsperr_position ||
+      f.CB_tmax->currentIndex() != s.tmax_index || f.RG_ein_gruppe->checkedId() != int(s.signal))
+    aktionsfehler_ = QStringLiteral("Szenario %1 nicht eingestellt").arg(QString::fromUtf8(s.name));
+  return QStringLiteral("Szenario %1 (%2)").arg(QString::fromUtf8(s.name), wie);
+}
+
+// A sweep: started by F5, Shift+F5 or the menu, some steps, maybe a change of
+// pace, then stopped by a key or a click, which goes nowhere else.
+QString Soak::durchlauf() {
+  TForm1& f = fenster_;
+  Durchlauf& d = f.vorlesung().durchlauf();
+  const bool fsperr = chance(50);
+  QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
+  QStringList weg;
+  if (chance(70)) {
+    QTest::keyClick(ziel, Qt::Key_F5, fsperr ? Qt::ShiftModifier : Qt::NoModifier);
+    weg << QStringLiteral("%1 an %2").arg(fsperr ? QStringLiteral("Umschalt+F5") : QStringLiteral("F5"), name_von(ziel));
+  } else {
+    const std::unique_ptr<QMenu> m = f.vorlesung().kontextmenue(f.bildrechteck().topLeft() + QPoint(10, 10));
+    const QString text = fsperr ? QStringLiteral("Durchlauf von f sperr") : QStringLiteral("Durchlauf von f ein");
+    for (QAction* a : m->actions())
+      if (a->text() == text) a->trigger();
+    weg << QStringLiteral("Kontextmenü: %1").arg(text);
+  }
+  if (d.balken() != (fsperr ? f.SB_fsperr : f.SB_fein)) {
+    aktionsfehler_ = QStringLiteral("der Durchlauf hat nicht begonnen");
+    return weg.join(QStringLiteral("; "));
+  }
+  for (int i = zahl(0, 30); i > 0; --i) {
+    if (chance(10)) {
+      const bool schneller = chance(50);
+      QTest::keyClick(ziel, schneller ? Qt::Key_F7 : Qt::Key_F6);
+      weg << (schneller ? QStringLiteral("F7") : QStringLiteral("F6"));
+    }
+    if (chance(10)) {
+      QTest::mouseMove(&f, punkt_in(f.rect()));
+      weg << QStringLiteral("Maus bewegt");
+    }
+    d.schritt();
+  }
+  weg << QStringLiteral("%1 Schritte bis %2").arg(weg.size()).arg(d.balken()->value());
+  if (!d.laeuft()) {
+    aktionsfehler_ = QStringLiteral("der Durchlauf hat von selbst aufgehört");
+    return weg.join(QStringLiteral("; "));
+  }
+  // What the window shows before the stop; the stopping input must change nothing.
+  const int fein = f.SB_fein->value(), fsperr_wert = f.SB_fsperr->value(), tmax = f.CB_tmax->currentIndex();
+  const int art = f.RG_ein_gruppe->checkedId(), inv = invertiert_, phi_klicks = gedruckt_ + beendet_;
+  const Tabelle<Real, 1, 100> phasen = f.zustand().phi;
+  QWidget* fokus = f.focusWidget();
+  if (chance(50)) {
+    const int taste = wahl({int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Tab), int(Qt::Key_Left),
+                            int(Qt::Key_Right), int(Qt::Key_A), int(Qt::Key_F5), int(Qt::Key_F8),
+                            int(Qt::Key_Escape), int(Qt::Key_1)});
+    const Qt::KeyboardModifiers mod = taste == Qt::Key_1 ? Qt::AltModifier : Qt::NoModifier;
+    QTest::keyClick(ziel, Qt::Key(taste), mod);
+    weg << QStringLiteral("Taste %1 hält an").arg(QKeySequence(taste | int(mod)).toString());
+  } else {
+    QWidget* w = wahl<QWidget*>({f.Bende, f.Bdruck, f.B_hintergrund, f.B_phi, f.SB_fein, f.SB_fsperr,
+                                 f.RG_ein_eintrag[0], f.RG_ein_eintrag[2], f.CB_tmax, &f});
+    const QPoint p = w == &f ? QPoint(zahl(0, 700), zahl(0, 700)) : punkt_in(w->rect().adjusted(1, 1, -1, -1));
+    // As the platform delivers a click: to the window, which passes it on.
+    QTest::mouseClick(f.windowHandle(), chance(80) ? Qt::LeftButton : Qt::RightButton, {}, w->mapTo(&f, p));
+    weg << QStringLiteral("Klick auf %1 hält an").arg(name_von(w));
+  }
+  if (d.laeuft()) aktionsfehler_ = QStringLiteral("der Durchlauf läuft weiter");
+  else if (QApplication::activePopupWidget()) aktionsfehler_ = QStringLiteral("ein Menü oder eine Liste ging auf");
+  else if (f.SB_fein->value() != fein || f.SB_fsperr->value() != fsperr_wert || f.CB_tmax->currentIndex() != tmax ||
+           f.RG_ein_gruppe->checkedId() != art || invertiert_ != inv || gedruckt_ + beendet_ != phi_klicks ||
+           !(f.zustand().phi == phasen) || f.focusWidget() != fokus)
+    aktionsfehler_ = QStringLiteral("die Eingabe, die den Durchlauf anhielt, hat mehr bewirkt");
+  if (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+  return weg.join(QStringLiteral("; "));
+}
+
+// For the lecture: scenarios, the sweep, listening and the table of values.
+QString Soak::vorlesung_aktion() {
+  TForm1& f = fenster_;
+  QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
+  switch (zahl(0, 5)) {
+    case 0:
+    case 1:
+      return szenario_waehlen();
+    case 2:
+      return durchlauf();
+    case 3: {
+      const bool vorher = wiedergabe_->spielt;
+      QTest::keyClick(ziel, Qt::Key_F8);
+      if (wiedergabe_->spielt == vorher) aktionsfehler_ = QStringLiteral("F8 hat den Klang nicht umgeschaltet");
+      return QStringLiteral("F8 an %1").arg(name_von(ziel));
+    }
+    default: {
+      Wertefenster* w = f.vorlesung().wertefenster();
+      if (w && w->isVisible() && chance(40)) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        if (w->isVisible()) aktionsfehler_ = QStringLiteral("Esc hat »Werte« nicht geschlossen");
+        return QStringLiteral("Esc in »Werte«");
+      }
+      QTest::keyClick(ziel, Qt::Key_T, Qt::ControlModifier);
+      w = f.vorlesung().wertefenster();
+      if (!w || !w->isVisible()) {
+        aktionsfehler_ = QStringLiteral("Strg+T hat »Werte« nicht geöffnet");
+      } else if (chance(30)) {
+        // Copied: the rows of the settings shown, tab-separated.
+        QApplication::clipboard()->clear();
+        for (QPushButton* k : w->findChildren<QPushButton*>())
+          if (k->text() == QStringLiteral("Kopieren")) QTest::mouseClick(k, Qt::LeftButton);
+        if (QApplication::clipboard()->text() !=
+                QString::fromStdString(wertetabelle_text(wertetabelle(vergleich_->zustand))) ||
+            !QApplication::clipboard()->text().startsWith(QStringLiteral("Tabelle\tf in kHz")))
+          aktionsfehler_ = QStringLiteral("»Kopieren« in »Werte« hat nicht die Zeilen kopiert");
+        return QStringLiteral("Strg+T an %1, »Kopieren« in »Werte«").arg(name_von(ziel));
+      }
+      return QStringLiteral("Strg+T an %1").arg(name_von(ziel));
+    }
   }
 }
 
@@ -726,6 +897,25 @@ QString Soak::pruefen() {
   for (int j = nz.n_linien + 1; j <= 40; ++j) fz.spektrum_pam[j].farbe = nz.spektrum_pam[j].farbe;
   if (const QString u = zustandsunterschied(fz, nz); !u.isEmpty())
     return QStringLiteral("Zustand des Fensters weicht vom neu berechneten ab: %1").arg(u);
+
+  // The window "Werte", where open, shows the numbers of the settings shown.
+  if (Wertefenster* w = f.vorlesung().wertefenster(); w && w->isVisible()) {
+    const std::vector<std::vector<std::string>> felder = wertetabelle_felder(wertetabelle(nz));
+    QAbstractItemModel* linien = w->linien()->model();
+    QAbstractItemModel* abtast = w->abtastwerte()->model();
+    if (linien->rowCount() + abtast->rowCount() != int(felder.size()))
+      return QStringLiteral("»Werte« zeigt %1 + %2 Zeilen statt %3")
+          .arg(linien->rowCount()).arg(abtast->rowCount()).arg(felder.size());
+    for (int r = 0; r < linien->rowCount(); ++r)
+      for (int c = 0; c < WERTE_LINIENSPALTEN; ++c)
+        if (linien->index(r, c).data().toString() != QString::fromStdString(felder[std::size_t(r)][std::size_t(c)]))
+          return QStringLiteral("»Werte«, Linie %1, Spalte %2 weicht ab").arg(r).arg(c);
+    for (int r = 0; r < abtast->rowCount(); ++r)
+      for (int c = 0; c < 3; ++c)
+        if (abtast->index(r, c).data().toString() !=
+            QString::fromStdString(felder[std::size_t(linien->rowCount() + r)][std::size_t(WERTE_ABTASTSPALTE + c)]))
+          return QStringLiteral("»Werte«, Abtastwert %1, Spalte %2 weicht ab").arg(r).arg(c);
+  }
 
   const QImage& fensterbild = f.bild();
   const QImage& neubild = vergleich_->bild;

@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "signal/szenarien.h"
 #include "ui/fenster/zoom.h"
 
 namespace {
@@ -108,6 +109,13 @@ QString hilfe_html(const Zustand& z) {
   s += tastenzeile("F11", "Vollbild ein und aus");
   s += tastenzeile("Strg+S", "Bild speichern unter …");
   s += tastenzeile("Strg+C", "Bild in die Zwischenablage kopieren");
+  s += tastenzeile("Alt+1 … Alt+9", "Szenario für die Vorlesung einstellen (siehe unten)");
+  s += tastenzeile("F5", "Durchlauf von f ein starten und anhalten");
+  s += tastenzeile("Umschalt+F5", "Durchlauf von f sperr starten und anhalten");
+  s += tastenzeile("F6, F7", "Durchlauf langsamer, schneller");
+  s += tastenzeile("F8", "Signale anhören (100-fach verlangsamt), F8 noch einmal hält an");
+  s += tastenzeile("Strg+T", "Fenster &bdquo;Werte&ldquo;: alle Spektrallinien und Abtastwerte als Zahlen");
+  s += tastenzeile("Rechtsklick auf die Diagramme", "Menü mit Szenarien, Durchlauf, Anhören und Werten");
   s += tastenzeile("Tab nach der Erklärung", "in die Diagramme (mit Rahmen um die Auswahl)");
   s += tastenzeile("Pfeil hoch, Pfeil runter", "in den Diagrammen: voriges, nächstes Diagramm");
   s += tastenzeile("Pfeil links, Pfeil rechts", "in einem Diagramm: voriges, nächstes Element (Linie, Abtastwert, Gitterpunkt)");
@@ -116,6 +124,27 @@ QString hilfe_html(const Zustand& z) {
   s += tastenzeile("Esc in den Diagrammen", "zurück zu „Programm beenden“");
   s += tastenzeile("F1", "diese Hilfe");
   s += tastenzeile("Esc", "Hilfe schließen");
+  s += QStringLiteral("</table>");
+
+  s += QStringLiteral(
+      "<h3>Für die Vorlesung</h3>"
+      "<p><b>Durchlauf:</b> F5 lässt f ein Schritt für Schritt hinauf und wieder hinunter laufen, "
+      "Umschalt+F5 ebenso f sperr, zwei Schritte je Sekunde; F6 und F7 ändern das Tempo. Jeder Schritt ist "
+      "ein Schritt des Rollbalkens. Jede andere Taste und jeder Klick hält den Durchlauf an und bewirkt "
+      "sonst nichts.</p>"
+      "<p><b>Anhören:</b> F8 spielt das Eingangssignal 1,5 s lang, nach einer kurzen Pause das "
+      "Ausgangssignal, beide 100-fach verlangsamt (f_s wird 1 kHz, 60 kHz werden 600 Hz) und gleich "
+      "laut gerechnet; so ist Aliasing zu hören.</p>"
+      "<p><b>Werte</b> (Strg+T) listet jede Linie der drei Spektren mit Frequenz, f/f_s, Amplitude, "
+      "Phase, Herkunft und Durchlass, dazu die Abtastwerte u[k]; das Fenster folgt den Reglern, kopiert "
+      "alles als Text und speichert es als CSV-Datei für eine deutsche Tabellenkalkulation.</p>"
+      "<p><b>Szenarien:</b></p><table cellspacing=\"2\" cellpadding=\"3\">");
+  int nummer = 1;
+  for (const Szenario& sz : szenarien())
+    s += QStringLiteral("<tr><td><b>Alt+%1</b></td><td><b>%2</b> (%3): %4</td></tr>")
+             .arg(nummer++)
+             .arg(QString::fromUtf8(sz.titel).toHtmlEscaped(), QString::fromUtf8(sz.name),
+                  QString::fromUtf8(sz.satz).toHtmlEscaped());
   s += QStringLiteral("</table>");
   return s;
 }

@@ -35,6 +35,7 @@
 #include "ui/fenster/hilfe.h"
 #include "ui/fenster/kurzinfos.h"
 #include "ui/fenster/notiz.h"
+#include "ui/fenster/vorlesung.h"
 #include "ui/fenster/zoom.h"
 #include "ui/fenster/zoomstil.h"
 #include "ui/zugang/zugang.h"
@@ -136,6 +137,7 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   steuerelemente_anlegen();
   tasten_anlegen();
   familie_ = new Fensterfamilie(this);
+  vorlesung_ = new Vorlesung(*this);
   zugang_ = new Zugang(*this);
 }
 
@@ -316,6 +318,12 @@ void TForm1::B_phiClick() {
   zeichnen();
 }
 
+void TForm1::phasen_setzen(const std::vector<int>& grad) {
+  const Tabelle<Real, 1, 100> vorher = z_.phi;
+  for (std::size_t j = 0; j < grad.size(); ++j) z_.phi[static_cast<int>(j) + 1] = phase_aus_grad(grad[j]);
+  if (!(z_.phi == vorher)) zeichnen();
+}
+
 void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
 
 void TForm1::bild_speichern_taste() {
@@ -363,6 +371,7 @@ void TForm1::zeichnen() {
   QRegion geaendert;
   for (const Rechteck& r : bereiche) geaendert += fensterrechteck(r);
   repaint(ganz ? durch_bild_sichtbar(*this) : geaendert & durch_bild_sichtbar(*this));
+  emit gezeichnet();
 }
 
 // Brings the picture on the surface up to date, painting only the parts that

@@ -25,6 +25,7 @@ class QScrollBar;
 class Dialoge;
 struct Speicherwahl;
 class Hilfefenster;
+class Vorlesung;
 class Zoomstil;
 class Fensterfamilie;
 class Zugang;
@@ -58,6 +59,9 @@ class TForm1 : public QWidget {
   void rg_ein_click(int index);
   void tmax_klick();
   void B_phiClick();
+  // Sets phi[1 …] to the whole degrees given (the others stay), as B_phi sets
+  // its phases; redraws if they changed.
+  void phasen_setzen(const std::vector<int>& grad);
   void BdruckClick();
   // Ctrl+S: "Bild speichern unter …"; Ctrl+C: the picture to the clipboard.
   void bild_speichern_taste();
@@ -93,6 +97,8 @@ class TForm1 : public QWidget {
   // Opens the help window, or brings it to the front.
   void hilfe_zeigen();
   Hilfefenster* hilfefenster() const { return hilfe_; }
+  // Scenarios, the sweep, listening and the table of values.
+  Vorlesung& vorlesung() const { return *vorlesung_; }
   // Screen reader and keyboard access to the controls and the plots.
   Zugang* zugang() const { return zugang_; }
   // Replaces the message dialogs (tests answer them).
@@ -127,6 +133,10 @@ class TForm1 : public QWidget {
   QPushButton* B_hintergrund;
   QPushButton* Bdruck;
   QPushButton* Bende;
+
+ signals:
+  // After every redraw: the state holds the setting the picture shows.
+  void gezeichnet();
 
  protected:
   bool event(QEvent* e) override;
@@ -165,6 +175,7 @@ class TForm1 : public QWidget {
   Dialoge* dialoge_;
   std::function<std::optional<Speicherwahl>()> speicherort_;
   Hilfefenster* hilfe_ = nullptr;
+  Vorlesung* vorlesung_ = nullptr;
   Zugang* zugang_ = nullptr;
   int anzahl_zeichnen_ = 0;
   Tabelle<Real, 1, 100> kurzinfo_phi_;  // the phases B_phi's tooltip names

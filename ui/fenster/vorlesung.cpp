@@ -1,0 +1,179 @@
+#include "ui/fenster/vorlesung.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "display/flaeche/zeichenflaeche.h"
+#include "signal/klang.h"
+#include "signal/szenarien.h"
+#include "ui/fenster/durchlauf.h"
+#include "ui/fenster/klang_abspielen.h"
+#include "ui/fenster/notiz.h"
+#include "ui/fenster/tform1.h"
+#include "ui/fenster/werte.h"
+#include "ui/kommandozeile.h"
+
+namespace {
+
+// The plots end where the control column begins.
+constexpr int DIAGRAMME_BREITE = 780;
+
+// A note of a few short lines, broken between words: the popup takes the
+// width of its longest line.
+void notiz_geben(TForm1& fenster, const QString& text) {
+  constexpr int ZEILE = 64;
+  QStringList zeilen;
+  for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+    QString zeile;
+    for (const QString& wort : absatz.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (!zeile.isEmpty() && zeile.size() + 1 + wort.size() > ZEILE) {
+        zeilen << zeile;
+        zeile.clear();
+      }
+      zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + wort;
+    }
+    zeilen << zeile;
+  }
+  notiz_zeigen(fenster, zeilen.join(QLatin1Char('\n')));
+}
+
+QString balkenname(const TForm1& f, const QScrollBar* b) {
+  return b == f.SB_fein ? QStringLiteral("f ein") : QStringLiteral("f sperr");
+}
+
+}  // namespace
+
+void szenario_nennen(TForm1& fenster, const Szenario& s) {
+  notiz_geben(fenster, QStringLiteral("%1\n%2").arg(QString::fromUtf8(s.titel), QString::fromUtf8(s.satz)));
+}
+
+Vorlesung::Vorlesung(TForm1& fenster)
+    : QObject(&fenster), fenster_(fenster), durchlauf_(new Durchlauf(this)) {
+  int nummer = 1;
+  for (const Szenario& s : szenarien()) {
+    QAction* a = aktion(QString::fromUtf8(s.titel),
+                        nummer <= 9 ? QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + nummer)) : QKeySequence());
+    connect(a, &QAction::triggered, this, [this, &s] { szenario_waehlen(s); });
+    szenario_aktionen_.push_back(a);
+    ++nummer;
+  }
+  fein_aktion_ = aktion(QStringLiteral("Durchlauf von f ein"), QKeySequence(Qt::Key_F5));
+  fsperr_aktion_ = aktion(QStringLiteral("Durchlauf von f sperr"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  langsamer_aktion_ = aktion(QStringLiteral("Durchlauf langsamer"), QKeySequence(Qt::Key_F6));
+  schneller_aktion_ = aktion(QStringLiteral("Durchlauf schneller"), QKeySequence(Qt::Key_F7));
+  klang_aktion_ = aktion(QStringLiteral("Anhören (100-fach verlangsamt)"), QKeySequence(Qt::Key_F8));
+  werte_aktion_ = aktion(QStringLiteral("Werte als Tabelle …"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  for (QAction* a : {fein_aktion_, fsperr_aktion_}) a->setCheckable(true);
+  connect(fein_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.SB_fein); });
+  connect(fsperr_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.SB_fsperr); });
+  connect(langsamer_aktion_, &QAction::triggered, this, &Vorlesung::langsamer);
+  connect(schneller_aktion_, &QAction::triggered, this, &Vorlesung::schneller);
+  connect(klang_aktion_, &QAction::triggered, this, &Vorlesung::klang_umschalten);
+  connect(werte_aktion_, &QAction::triggered, this, &Vorlesung::werte_zeigen);
+  const auto haken = [this] {
+    fein_aktion_->setChecked(durchlauf_->balken() == fenster_.SB_fein);
+    fsperr_aktion_->setChecked(durchlauf_->balken() == fenster_.SB_fsperr);
+  };
+  connect(durchlauf_, &Durchlauf::gestartet, this, haken);
+  connect(durchlauf_, &Durchlauf::angehalten, this, haken);
+
+  fenster_.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&fenster_, &QWidget::customContextMenuRequested, this, [this](QPoint p) {
+    if (std::unique_ptr<QMenu> m = kontextmenue(p)) m->exec(fenster_.mapToGlobal(p));
+  });
+  connect(&fenster_, &TForm1::gezeichnet, this, [this] {
+    if (werte_) werte_->auffrischen();
+  });
+}
+
+Vorlesung::~Vorlesung() = default;
+
+QAction* Vorlesung::aktion(const QString& text, const QKeySequence& taste) {
+  auto* a = new QAction(text, this);
+  a->setShortcut(taste);
+  a->setShortcutContext(Qt::WindowShortcut);
+  fenster_.addAction(a);
+  return a;
+}
+
+void Vorlesung::szenario_waehlen(const Szenario& s) {
+  Einstellungen::aus_szenario(s).steuerelemente_anwenden(fenster_);
+  szenario_nennen(fenster_, s);
+}
+
+void Vorlesung::durchlauf_umschalten(QScrollBar* balken) {
+  if (durchlauf_->laeuft()) {
+    durchlauf_->anhalten();
+    return;
+  }
+  durchlauf_->starten(balken);
+  notiz_geben(fenster_, QStringLiteral("Durchlauf von %1: %2 Schritte je Sekunde (F6 langsamer, F7 schneller); "
+                                       "jede Taste oder ein Klick hält ihn an.")
+                            .arg(balkenname(fenster_, balken), QLocale(QLocale::German).toString(
+                                                                   durchlauf_->schritte_je_sekunde(), 'g', 2)));
+}
+
+void Vorlesung::langsamer() {
+  durchlauf_->langsamer();
+  notiz_geben(fenster_, QStringLiteral("Durchlauf: %1 Schritte je Sekunde")
+                            .arg(QLocale(QLocale::German).toString(durchlauf_->schritte_je_sekunde(), 'g', 2)));
+}
+
+void Vorlesung::schneller() {
+  durchlauf_->schneller();
+  notiz_geben(fenster_, QStringLiteral("Durchlauf: %1 Schritte je Sekunde")
+                            .arg(QLocale(QLocale::German).toString(durchlauf_->schritte_je_sekunde(), 'g', 2)));
+}
+
+Klangwiedergabe& Vorlesung::wiedergabe() {
+  if (!wiedergabe_) wiedergabe_ = standardwiedergabe();
+  return *wiedergabe_;
+}
+
+void Vorlesung::wiedergabe_setzen(std::unique_ptr<Klangwiedergabe> wiedergabe) {
+  if (wiedergabe_) wiedergabe_->anhalten();
+  wiedergabe_ = std::move(wiedergabe);
+}
+
+void Vorlesung::klang_umschalten() {
+  Klangwiedergabe& w = wiedergabe();
+  if (w.laeuft()) {
+    w.anhalten();
+    return;
+  }
+  QString grund;
+  if (w.abspielen(klang(fenster_.zustand()), KLANG_ABTASTRATE, grund))
+    notiz_geben(fenster_, QStringLiteral("Hörbar, 100-fach verlangsamt: 1,5 s Eingangssignal, dann 1,5 s "
+                                         "Ausgangssignal (F8 hält an)."));
+  else
+    notiz_geben(fenster_, QStringLiteral("Kein Klang: %1. Mit --klang DATEI.wav lässt er sich als Datei "
+                                         "schreiben.").arg(grund));
+}
+
+void Vorlesung::werte_zeigen() {
+  if (!werte_) werte_ = new Wertefenster(fenster_.zustand(), &fenster_);
+  werte_->show();
+  werte_->raise();
+  werte_->activateWindow();
+}
+
+std::unique_ptr<QMenu> Vorlesung::kontextmenue(QPoint fensterpunkt) {
+  const QPoint d = fenster_.designpunkt(fensterpunkt);
+  if (!fenster_.bildrechteck().contains(fensterpunkt) || d.x() < 0 || d.x() >= DIAGRAMME_BREITE || d.y() < 0 ||
+      d.y() >= Zeichenflaeche::HOEHE)
+    return nullptr;
+  auto m = std::make_unique<QMenu>(&fenster_);
+  QMenu* szenario_menue = m->addMenu(QStringLiteral("Szenario"));
+  for (QAction* a : szenario_aktionen_) szenario_menue->addAction(a);
+  m->addSeparator();
+  m->addAction(fein_aktion_);
+  m->addAction(fsperr_aktion_);
+  m->addAction(langsamer_aktion_);
+  m->addAction(schneller_aktion_);
+  m->addSeparator();
+  m->addAction(klang_aktion_);
+  m->addAction(werte_aktion_);
+  return m;
+}
