@@ -15,7 +15,7 @@ void Aufnahme::MoveTo(int x, int y) {
 }
 
 void Aufnahme::LineTo(int x, int y) {
-  schritte_.push_back({.art = Schritt::Art::linie, .x1 = position_.x(), .y1 = position_.y(), .x2 = x,
+  schritte_.push_back({.art = Schritt::Art::linie, .x1 = position_.x, .y1 = position_.y, .x2 = x,
                        .y2 = y, .stift = stiftfarbe, .breite = stiftbreite});
   position_ = {x, y};
 }
@@ -27,10 +27,10 @@ void Aufnahme::Rectangle(int x1, int y1, int x2, int y2) {
   if (pinselstil == Pinselstil::leer) schritte_.back().pinsel = {};  // a clear brush reads no colour
 }
 
-void Aufnahme::TextOut(int x, int y, const QString& text) {
+void Aufnahme::TextOut(int x, int y, std::string_view text) {
   schritte_.push_back({.art = Schritt::Art::text, .x1 = x, .y1 = y, .x2 = 0, .y2 = 0, .schrift = schriftfarbe,
                        .text = static_cast<int>(texte_.size())});
-  texte_.push_back(text);
+  texte_.emplace_back(text);
 }
 
 // Texts are compared by their characters.

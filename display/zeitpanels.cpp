@@ -9,8 +9,8 @@ namespace {
 constexpr int HOEHE = ZEITSPALTE.hoehe;
 
 // Axes along the zero line and at x = 15, the axis letter and the title.
-void achsenteil(const Zeithoehen& h, Zeichenflaeche& fl, int y_oben, const QString& buchstabe,
-                const QString& titel) {
+void achsenteil(const Zeithoehen& h, Zeichenflaeche& fl, int y_oben, std::string_view buchstabe,
+                std::string_view titel) {
   const int y_unten = y_oben + HOEHE;
   const int y_null = y_unten - h.null;
   achse_waagrecht(fl, ZEITSPALTE.x_links, y_null, ZEITSPALTE.x_rechts);
@@ -38,7 +38,7 @@ Zeithoehen zeithoehen(const Zustand& z) {
 }
 
 void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
-  achsenteil(h, fl, y_oben, QStringLiteral("t"), QStringLiteral("u zeitkontinuierlich (t)"));
+  achsenteil(h, fl, y_oben, "t", "u zeitkontinuierlich (t)");
   stift_setzen(fl, z.farbe_ein, 3);
   kurve(fl, y_oben + HOEHE, h.kont);
   stift_setzen(fl, z.farbe_vordergrund, 1);
@@ -46,7 +46,7 @@ void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaech
 
 void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
   const int y_unten = y_oben + HOEHE;
-  achsenteil(h, fl, y_oben, QStringLiteral("k"), QStringLiteral("u zeitdiskret [k]"));
+  achsenteil(h, fl, y_oben, "k", "u zeitdiskret [k]");
   const int y_null = y_unten - h.null;
   stift_setzen(fl, z.farbe_pam, 3);
   for (int k = 0; k <= z.n_abtast; ++k) {
@@ -62,7 +62,7 @@ void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl
 }
 
 void ausgangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
-  achsenteil(h, fl, y_oben, QStringLiteral("t"), QStringLiteral("u rekonstruiert (t)"));
+  achsenteil(h, fl, y_oben, "t", "u rekonstruiert (t)");
   stift_setzen(fl, FARBE_REKONSTRUIERT, 3);
   kurve(fl, y_oben + HOEHE, h.rekon);
   stift_setzen(fl, z.farbe_vordergrund, 1);

@@ -71,12 +71,12 @@ void Malerflaeche::LineTo(int x, int y) {
   const QPoint ziel(x, y);
   if (!zug_.empty() && (zug_farbe_ != stiftfarbe || zug_breite_ != stiftbreite)) zug_beenden();
   if (zug_.empty()) {
-    zug_.push_back(position_);
+    zug_.push_back(QPoint(position_.x, position_.y));
     zug_farbe_ = stiftfarbe;
     zug_breite_ = stiftbreite;
   }
   if (ziel != zug_.back()) zug_.push_back(ziel);
-  position_ = ziel;
+  position_ = {x, y};
 }
 
 // One level or upright line becomes a band of whole device pixels: a 1-pixel
@@ -157,12 +157,12 @@ void Malerflaeche::feld(const Rechteck& r, Farbe c) {
 
 // Writes the text in the font colour, the top left corner of its first
 // character cell at the scaled (x, y), on a whole device row.
-void Malerflaeche::TextOut(int x, int y, const QString& text) {
+void Malerflaeche::TextOut(int x, int y, std::string_view text) {
   zug_beenden();
   pfad_malen();
   QPainter& p = maler();
   p.setPen(qfarbe(schriftfarbe));
-  p.drawText(QPoint(kante(x), kante(y) + oberlaenge_), text);
+  p.drawText(QPoint(kante(x), kante(y) + oberlaenge_), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // The clip is the rectangle of whole device pixels between the rounded
@@ -179,9 +179,9 @@ void Malerflaeche::beschneiden(std::optional<Rechteck> r) {
 
 // The font's bounding rectangle of the text in device pixels, widened by a
 // device pixel for smoothing, in whole designed pixels around it.
-Rechteck Malerflaeche::textrahmen(int x, int y, const QString& text) {
+Rechteck Malerflaeche::textrahmen(int x, int y, std::string_view text) {
   const QRect g = QFontMetrics(schrift_, &geraet_)
-                      .boundingRect(text)
+                      .boundingRect(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
                       .translated(kante(x), kante(y) + oberlaenge_)
                       .adjusted(-1, -1, 1, 1);
   const auto aussen = [this](int v, bool auf) {

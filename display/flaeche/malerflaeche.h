@@ -30,9 +30,9 @@ class Malerflaeche final : public Zeichenflaeche {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
-  void TextOut(int x, int y, const QString& text) override;
+  void TextOut(int x, int y, std::string_view text) override;
   void beschneiden(std::optional<Rechteck> r) override;
-  Rechteck textrahmen(int x, int y, const QString& text) override;
+  Rechteck textrahmen(int x, int y, std::string_view text) override;
   void anfangen() override;
   void abschliessen() override;
 

@@ -1,15 +1,21 @@
 #pragma once
-#include <QPoint>
-#include <QString>
 #include <optional>
+#include <string_view>
 
 #include "display/flaeche/rechteck.h"
 #include "signal/farbe.h"
+
+// A designed pixel position.
+struct Punkt {
+  int x = 0, y = 0;
+  friend bool operator==(const Punkt&, const Punkt&) = default;
+};
 
 // The drawing surface the plots are painted on. The panels draw in designed
 // coordinates, the pixels of the window's 1016 × 706 client area at factor 1;
 // only the surface knows the device and its scale. It carries a pen, a brush,
 // a current position and a font colour, which last from one redraw to the next.
+// Texts are UTF-8.
 class Zeichenflaeche {
  public:
   static constexpr int BREITE = 1016, HOEHE = 706;  // the window's designed client area
@@ -29,7 +35,7 @@ class Zeichenflaeche {
   virtual void MoveTo(int x, int y) { position_ = {x, y}; }
   virtual void LineTo(int x, int y) = 0;
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
-  virtual void TextOut(int x, int y, const QString& text) = 0;
+  virtual void TextOut(int x, int y, std::string_view text) = 0;
 
   // The redraw calls these before its first and after its last operation; a
   // surface that collects work hands it to its device in abschliessen.
@@ -45,9 +51,9 @@ class Zeichenflaeche {
   // operation that did not change paints the same pixels as before.
   virtual bool deckend() const { return false; }
   // The designed rectangle holding every pixel that TextOut(x, y, text) can paint.
-  virtual Rechteck textrahmen(int x, int y, const QString& text) = 0;
+  virtual Rechteck textrahmen(int x, int y, std::string_view text) = 0;
 
-  QPoint position() const { return position_; }
+  Punkt position() const { return position_; }
 
   // Takes over pen, brush, font colour, window colour and position of another
   // surface, as when the window changes its scale.
@@ -58,7 +64,7 @@ class Zeichenflaeche {
   Zeichenflaeche(const Zeichenflaeche&) = default;
   Zeichenflaeche& operator=(const Zeichenflaeche&) = default;
 
-  QPoint position_;
+  Punkt position_;
 };
 
 // A pen w pixels wide (w > 1) covers the offsets stift_von(w) … stift_von(w) + w − 1
