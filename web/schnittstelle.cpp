@@ -9,9 +9,11 @@
 #include "display/ablesung.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/neuzeichnen.h"
+#include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "web/befehlsliste.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ struct Programm {
   std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(DIAGRAMMBREITE * Zeichenflaeche::HOEHE * 4);
   std::vector<int> gebiete;  // changed rectangles of the last redraw: links, oben, rechts, unten
   std::string text;
+  Befehlsliste befehle;
 
   Programm() {
     z.T_s = 1 / z.f_s;  // as the window sets it when it opens
@@ -104,6 +107,21 @@ EMSCRIPTEN_KEEPALIVE const char* mr_ablesung(int x, int y) {
   Programm& p = programm();
   p.text = ablesung(p.z, x, y);
   return p.text.c_str();
+}
+
+// The operations of a whole redraw of the current setting (see
+// befehlsliste.h); returns how many, mr_befehlsdaten holds them.
+EMSCRIPTEN_KEEPALIVE int mr_befehle() {
+  Programm& p = programm();
+  p.befehle.leeren();
+  p.befehle.schriftfarbe = p.fl.schriftfarbe;
+  zeichnen(p.z, p.befehle);
+  return p.befehle.anzahl();
+}
+EMSCRIPTEN_KEEPALIVE const std::int32_t* mr_befehlsdaten() { return programm().befehle.daten.data(); }
+EMSCRIPTEN_KEEPALIVE const char* mr_befehlstext(int i) {
+  const auto& t = programm().befehle.texte;
+  return i >= 0 && static_cast<std::size_t>(i) < t.size() ? t[static_cast<std::size_t>(i)].c_str() : "";
 }
 
 }  // extern "C"
