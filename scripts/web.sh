@@ -14,7 +14,7 @@ pakete_sicherstellen
 web_pakete_sicherstellen
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimizer requires acorn from there
 
-desktop=${MUSTROLAN_BUILD:-build}
+desktop=$(realpath -m "${MUSTROLAN_BUILD:-build}")
 web=build-web
 site=$PWD/$web/site
 
@@ -27,8 +27,8 @@ cmp -s "$desktop/generiert/gleichstaende.inc.neu" "$desktop/generiert/gleichstae
 rm -f "$desktop/generiert/gleichstaende.inc.neu"
 
 emcmake cmake -S web -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DGLEICHSTAENDE="$PWD/$desktop/generiert/gleichstaende.inc" \
-  -DGLYPHEN="$PWD/$desktop/generiert/glyphen_13.inc" >/dev/null
+  -DGLEICHSTAENDE="$desktop/generiert/gleichstaende.inc" \
+  -DGLYPHEN="$desktop/generiert/glyphen_13.inc" >/dev/null
 cmake --build "$web" >/dev/null
 
 # The site: the page, the module, the controls' face (Wine's Tahoma, cut to
