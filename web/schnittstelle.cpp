@@ -85,6 +85,9 @@ EMSCRIPTEN_KEEPALIVE void mr_zufallsphasen(unsigned saat) {
   zufalls_phasen(programm().z, gen);
 }
 
+// Drops every kept cosine term: the next redraw computes all anew (bench.html).
+EMSCRIPTEN_KEEPALIVE void mr_terme_leeren() { programm().z.terme.leeren(); }
+
 // Redraws and brings the changed part of the plots into the RGBA buffer;
 // returns how many rectangles changed (mr_gebiete holds them).
 EMSCRIPTEN_KEEPALIVE int mr_zeichnen() {

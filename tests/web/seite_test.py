@@ -12,6 +12,7 @@
 """
 import base64
 import functools
+import json
 import http.server
 import os
 import subprocess
@@ -179,6 +180,20 @@ class Seite(unittest.TestCase):
             lambda b: b.execute_script("return document.getElementById('L_fein').textContent") == "30")
         self.gleich(desktop(signal="rechteck", f_ein=30, f_sperr="12.5", t_max=40), "edited address")
         self.assertTrue(self.browser.find_element("css selector", 'input[name="RG_ein"][value="1"]').is_selected())
+
+    def test_bench_page_writes_its_medians(self):
+        self.browser.get(self.adresse.replace("index.html", "bench.html"))
+        WebDriverWait(self.browser, 300).until(lambda b: b.find_element("id", "ergebnis").text)
+        ergebnis = json.loads(self.browser.find_element("id", "ergebnis").text)
+        self.assertEqual(sorted(ergebnis), ["drag_fsperr_ms", "kalt_ms"])
+        self.assertTrue(all(v > 0 for v in ergebnis.values()), ergebnis)
+        # The drag leaves the cutoff's last position on the canvas, as the desktop draws it.
+        # The last cold step leaves f ein at 75 kHz.
+        phasen = ",".join(str(g) for g in self.browser.execute_async_script("""
+            const fertig = arguments[arguments.length - 1];
+            Mustrolan().then((M) => { M._mr_zufallsphasen(20150906);
+              fertig(Array.from({length: 10}, (_, j) => M._mr_phase_grad(j + 1))); });"""))
+        self.gleich(desktop(signal="rechteck", f_ein=75, f_sperr="80.5", t_max=120, phasen=phasen), "bench.html")
 
 
 if __name__ == "__main__":

@@ -193,7 +193,14 @@ function starten(M) {
   const canvas = $("diagramme");
   const ctx = canvas.getContext("2d");
   let e = structuredClone(START);
-  let bild = null;  // ImageData of the plots at factor 1
+  let bild_sicht = null;
+  // The plots at factor 1 as a view of the module's memory, made anew only
+  // when that memory grew.
+  const bild = () => {
+    if (!bild_sicht || bild_sicht.data.buffer !== M.HEAPU8.buffer)
+      bild_sicht = new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, M._mr_rgba(), BREITE * HOEHE * 4), BREITE, HOEHE);
+    return bild_sicht;
+  };
 
   const meldung = (text) => {
     $("meldung").textContent = text || "";
@@ -205,16 +212,13 @@ function starten(M) {
     M._mr_einstellen(e.art, e.fein, e.fsperr, e.tmax, e.weiss ? 1 : 0);
     e.phasen.forEach((g, i) => M._mr_phase(i + 1, g));
     const n = M._mr_zeichnen();
-    const rgba = M.HEAPU8.subarray(M._mr_rgba(), M._mr_rgba() + BREITE * HOEHE * 4);
-    if (!bild) bild = new ImageData(BREITE, HOEHE);
-    bild.data.set(rgba);
     const gebiete = M.HEAP32.subarray(M._mr_gebiete() >> 2, (M._mr_gebiete() >> 2) + 4 * n);
     if (glatt) glatt_zeichnen();
     else
       for (let i = 0; i < n; ++i) {
         const l = Math.max(0, gebiete[4 * i]), o = Math.max(0, gebiete[4 * i + 1]);
         const r = Math.min(BREITE, gebiete[4 * i + 2]), u = Math.min(HOEHE, gebiete[4 * i + 3]);
-        if (r > l && u > o) ctx.putImageData(bild, 0, 0, l, o, r - l, u - o);
+        if (r > l && u > o) ctx.putImageData(bild(), 0, 0, l, o, r - l, u - o);
       }
     $("fenster").classList.toggle("schwarz", !e.weiss);
     document.body.style.background = e.weiss ? "#fff" : "#000";
@@ -240,7 +244,7 @@ function starten(M) {
       canvas.height = HOEHE;
     }
     if (glatt) glatt_zeichnen();
-    else if (bild) ctx.putImageData(bild, 0, 0);
+    else ctx.putImageData(bild(), 0, 0);
     matchMedia(`(resolution: ${k}dppx)`).addEventListener("change", aufloesung_pruefen, { once: true });
   }
 
@@ -353,13 +357,13 @@ function starten(M) {
       return;
     }
     localStorage.setItem("mustrolan.bmp_nummer", String(nummer));
-    herunterladen(bmp_datei(bild), `MUSTROLAN${String(nummer).padStart(2, "0")}.BMP`);
+    herunterladen(bmp_datei(bild()), `MUSTROLAN${String(nummer).padStart(2, "0")}.BMP`);
   }
   function png_speichern() {
     const c = document.createElement("canvas");
     c.width = BREITE;
     c.height = HOEHE;
-    c.getContext("2d").putImageData(bild, 0, 0);
+    c.getContext("2d").putImageData(bild(), 0, 0);
     c.toBlob(async (blob) => {
       const daten = new Uint8Array(await blob.arrayBuffer());
       herunterladen(png_mit_text(daten, { Software: "mustrolan", Comment: befehlszeile(e, "mustrolan.png") }),
