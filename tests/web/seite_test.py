@@ -181,6 +181,10 @@ class Seite(unittest.TestCase):
         self.gleich(desktop(signal="rechteck", f_ein=30, f_sperr="12.5", t_max=40), "edited address")
         self.assertTrue(self.browser.find_element("css selector", 'input[name="RG_ein"][value="1"]').is_selected())
 
+    def test_the_whole_site_is_at_most_1_5_mb(self):
+        groesse = sum(os.path.getsize(os.path.join(SITE, d)) for d in os.listdir(SITE))
+        self.assertLessEqual(groesse, 1.5e6)
+
     def test_bench_page_writes_its_medians(self):
         self.browser.get(self.adresse.replace("index.html", "bench.html"))
         WebDriverWait(self.browser, 300).until(lambda b: b.find_element("id", "ergebnis").text)
