@@ -49,7 +49,7 @@ def bmp_pixel(datei):
     return bytes(aus)
 
 
-def desktop(signal="eine", f_ein=5, f_sperr="50.5", t_max=None, phasen=None, schwarz=False):
+def desktop(signal="eine", f_ein=5, f_sperr="50.5", t_max=None, phasen=None, schwarz=False, skala=None):
     """The desktop's picture of the plots for that setting."""
     with tempfile.TemporaryDirectory() as ordner:
         datei = os.path.join(ordner, "b.bmp")
@@ -60,6 +60,8 @@ def desktop(signal="eine", f_ein=5, f_sperr="50.5", t_max=None, phasen=None, sch
             befehl += ["--phasen", phasen]
         if schwarz:
             befehl.append("--schwarz")
+        if skala:
+            befehl += ["--skala", str(skala)]
         subprocess.run(befehl + ["--nur-diagramme", "--bild", datei], check=True,
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         return bmp_pixel(datei)
@@ -70,7 +72,10 @@ class Stumm(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class Seite(unittest.TestCase):
+class Browser:
+    """Headless Chromium at device pixel ratio FAKTOR on the site, served from here."""
+    FAKTOR = 1
+
     @classmethod
     def setUpClass(cls):
         cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
@@ -82,7 +87,7 @@ class Seite(unittest.TestCase):
         o.binary_location = "/usr/bin/chromium"
         for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                   "--disable-component-update", "--disable-sync", "--no-first-run",
-                  "--force-device-scale-factor=1", "--window-size=1100,900",
+                  "--force-device-scale-factor=%d" % cls.FAKTOR, "--window-size=1100,900",
                   "--user-data-dir=" + cls.profil.name):
             o.add_argument(a)
         cls.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
@@ -107,8 +112,12 @@ class Seite(unittest.TestCase):
             let s = '';
             for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
             return [c.width, c.height, btoa(s)];""")
-        self.assertEqual(daten[:2], [BREITE, HOEHE], "the canvas is not at device pixel ratio 1")
+        self.assertEqual(daten[:2], [BREITE * self.FAKTOR, HOEHE * self.FAKTOR],
+                         "the canvas is not at the device's resolution")
         return base64.b64decode(daten[2])
+
+
+class Seite(Browser, unittest.TestCase):
 
     def gleich(self, soll, wie):
         ist = self.leinwand()
@@ -198,6 +207,28 @@ class Seite(unittest.TestCase):
             Mustrolan().then((M) => { M._mr_zufallsphasen(20150906);
               fertig(Array.from({length: 10}, (_, j) => M._mr_phase_grad(j + 1))); });"""))
         self.gleich(desktop(signal="rechteck", f_ein=75, f_sperr="80.5", t_max=120, phasen=phasen), "bench.html")
+
+
+class Hochaufgeloest(Browser, unittest.TestCase):
+    """At device pixel ratio 2 the same panel code draws smoothly at the
+    device's resolution: close to the desktop's --skala 2 picture, with the
+    smoothed in-between colours that no scaled-up bitmap has."""
+    FAKTOR = 2
+
+    def test_plots_are_drawn_at_the_devices_resolution(self):
+        for hash_, setting in (("#signal=dreieck&f-ein=20&t-max=20", dict(signal="dreieck", f_ein=20, t_max=20)),
+                               ("#signal=rechteck&f-ein=60&f-sperr=30.5&t-max=60&schwarz",
+                                dict(signal="rechteck", f_ein=60, f_sperr="30.5", t_max=60, schwarz=True))):
+            with self.subTest(hash_):
+                self.oeffnen(hash_)
+                ist = self.leinwand()
+                soll = desktop(skala=2, **setting)
+                n = len(soll) // 3
+                weit = sum(1 for i in range(0, 3 * n, 3)
+                           if max(abs(ist[i + k] - soll[i + k]) for k in range(3)) > 96)
+                self.assertLess(weit / n, 0.03, "%d of %d pixels far from the desktop's --skala 2" % (weit, n))
+                farben = {ist[i:i + 3] for i in range(0, len(ist), 3)}
+                self.assertGreater(len(farben), 100, "no smoothing: a scaled-up bitmap?")
 
 
 if __name__ == "__main__":
