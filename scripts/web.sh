@@ -19,7 +19,7 @@ web=build-web
 site=$PWD/$web/site
 
 # The 80-bit build writes its decisions at the rounding ties and the glyph table.
-cmake -S . -B "$desktop" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+[ -f "$desktop/CMakeCache.txt" ] || cmake -S . -B "$desktop" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$desktop" --target gleichstaende_schreiben >/dev/null
 "$desktop/gleichstaende_schreiben" "$desktop/generiert/gleichstaende.inc.neu"
 cmp -s "$desktop/generiert/gleichstaende.inc.neu" "$desktop/generiert/gleichstaende.inc" 2>/dev/null ||
