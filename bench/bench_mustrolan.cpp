@@ -66,7 +66,7 @@ void zeichnen_messen(benchmark::State& state, Zustand z) {
   for (auto _ : state) {
     z.terme.leeren();
     zeichnen(z, fl);
-    benchmark::DoNotOptimize(fl.bild().qimage().constBits());
+    benchmark::DoNotOptimize(fl.bild().pixeldaten());
     benchmark::ClobberMemory();
   }
 }
@@ -113,7 +113,7 @@ void ziehen_messen(benchmark::State& state, void (*setzen)(Zustand&, int), int v
     for (int p : positionen) {
       setzen(z, p);
       neu_zeichnen(z, fl, stand);
-      benchmark::DoNotOptimize(fl.bild().qimage().constBits());
+      benchmark::DoNotOptimize(fl.bild().pixeldaten());
       benchmark::ClobberMemory();
     }
   }

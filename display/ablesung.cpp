@@ -1,6 +1,5 @@
 #include "display/ablesung.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "display/spektrumpanels.h"
 #include "display/flaeche/zeichenflaeche.h"
 #include "signal/spektrallinien.h"
+#include "signal/zahltext.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ const std::string MINUS = "\u2212";
 // dropped in between; "." as the decimal separator whatever the locale, and a
 // true minus sign. A value that rounds to zero carries no sign.
 std::string zahl(Real v, int stellen, int mindestens = 0) {
-  char puffer[64];
-  const auto [ende, fehler] =
-      std::to_chars(puffer, puffer + sizeof puffer, std::fabs(v), std::chars_format::fixed, stellen);
-  std::string s(puffer, fehler == std::errc{} ? ende : puffer);
+  std::string s = zahltext(std::fabs(v), std::chars_format::fixed, stellen);
   if (const auto punkt = s.find('.'); punkt != std::string::npos) {
     std::size_t behalten = s.size();
     while (behalten > punkt + 1 + mindestens && s[behalten - 1] == '0') --behalten;

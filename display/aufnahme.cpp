@@ -9,39 +9,39 @@ void Aufnahme::beginnen(const Zeichenflaeche& fl) {
   zustand_uebernehmen(fl);
 }
 
-void Aufnahme::MoveTo(int x, int y) { fein_bewegen({QPoint(x, y), QPointF(x, y)}); }
-void Aufnahme::LineTo(int x, int y) { fein_linie({QPoint(x, y), QPointF(x, y)}); }
+void Aufnahme::MoveTo(int x, int y) { fein_bewegen(auf_pixel(x, y)); }
+void Aufnahme::LineTo(int x, int y) { fein_linie(auf_pixel(x, y)); }
 void Aufnahme::Rectangle(int x1, int y1, int x2, int y2) {
-  fein_rechteck({QPoint(x1, y1), QPointF(x1, y1)}, {QPoint(x2, y2), QPointF(x2, y2)});
+  fein_rechteck(auf_pixel(x1, y1), auf_pixel(x2, y2));
 }
 
 void Aufnahme::fein_bewegen(Feinpunkt p) {
-  schritte_.push_back({.art = Schritt::Art::bewegen, .x1 = p.pixel.x(), .y1 = p.pixel.y(), .x2 = 0, .y2 = 0,
-                       .gx1 = p.genau.x(), .gy1 = p.genau.y()});
+  schritte_.push_back({.art = Schritt::Art::bewegen, .x1 = p.pixel.x, .y1 = p.pixel.y, .x2 = 0, .y2 = 0,
+                       .gx1 = p.genau.x, .gy1 = p.genau.y});
   position_ = p.pixel;
   genau_ = p.genau;
 }
 
 void Aufnahme::fein_linie(Feinpunkt p) {
-  schritte_.push_back({.art = Schritt::Art::linie, .x1 = position_.x(), .y1 = position_.y(), .x2 = p.pixel.x(),
-                       .y2 = p.pixel.y(), .gx1 = genau_.x(), .gy1 = genau_.y(), .gx2 = p.genau.x(),
-                       .gy2 = p.genau.y(), .stift = stiftfarbe, .breite = stiftbreite});
+  schritte_.push_back({.art = Schritt::Art::linie, .x1 = position_.x, .y1 = position_.y, .x2 = p.pixel.x,
+                       .y2 = p.pixel.y, .gx1 = genau_.x, .gy1 = genau_.y, .gx2 = p.genau.x,
+                       .gy2 = p.genau.y, .stift = stiftfarbe, .breite = stiftbreite});
   position_ = p.pixel;
   genau_ = p.genau;
 }
 
 void Aufnahme::fein_rechteck(Feinpunkt a, Feinpunkt b) {
-  schritte_.push_back({.art = Schritt::Art::rechteck, .x1 = a.pixel.x(), .y1 = a.pixel.y(), .x2 = b.pixel.x(),
-                       .y2 = b.pixel.y(), .gx1 = a.genau.x(), .gy1 = a.genau.y(), .gx2 = b.genau.x(),
-                       .gy2 = b.genau.y(), .stift = stiftfarbe, .pinsel = pinselfarbe, .breite = stiftbreite,
+  schritte_.push_back({.art = Schritt::Art::rechteck, .x1 = a.pixel.x, .y1 = a.pixel.y, .x2 = b.pixel.x,
+                       .y2 = b.pixel.y, .gx1 = a.genau.x, .gy1 = a.genau.y, .gx2 = b.genau.x,
+                       .gy2 = b.genau.y, .stift = stiftfarbe, .pinsel = pinselfarbe, .breite = stiftbreite,
                        .stil = pinselstil});
   if (pinselstil == Pinselstil::leer) schritte_.back().pinsel = {};  // a clear brush reads no colour
 }
 
-void Aufnahme::TextOut(int x, int y, const QString& text) {
+void Aufnahme::TextOut(int x, int y, std::string_view text) {
   schritte_.push_back({.art = Schritt::Art::text, .x1 = x, .y1 = y, .x2 = 0, .y2 = 0, .schrift = schriftfarbe,
                        .text = static_cast<int>(texte_.size())});
-  texte_.push_back(text);
+  texte_.emplace_back(text);
 }
 
 // Texts are compared by their characters.
@@ -165,17 +165,17 @@ void Aufnahme::abspielen(int t, Zeichenflaeche& fl) const {
     const Schritt& s = schritte_[i];
     switch (s.art) {
       case Schritt::Art::bewegen:
-        fl.fein_bewegen({QPoint(s.x1, s.y1), QPointF(s.gx1, s.gy1)});
+        fl.fein_bewegen(Feinpunkt{{s.x1, s.y1}, {s.gx1, s.gy1}});
         break;
       case Schritt::Art::linie:
         stift_setzen(fl, s.stift, s.breite);
-        fl.fein_linie({QPoint(s.x2, s.y2), QPointF(s.gx2, s.gy2)});
+        fl.fein_linie(Feinpunkt{{s.x2, s.y2}, {s.gx2, s.gy2}});
         break;
       case Schritt::Art::rechteck:
         stift_setzen(fl, s.stift, s.breite);
         fl.pinselfarbe = s.pinsel;
         fl.pinselstil = s.stil;
-        fl.fein_rechteck({QPoint(s.x1, s.y1), QPointF(s.gx1, s.gy1)}, {QPoint(s.x2, s.y2), QPointF(s.gx2, s.gy2)});
+        fl.fein_rechteck(Feinpunkt{{s.x1, s.y1}, {s.gx1, s.gy1}}, Feinpunkt{{s.x2, s.y2}, {s.gx2, s.gy2}});
         break;
       case Schritt::Art::text:
         fl.schriftfarbe = s.schrift;

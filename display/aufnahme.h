@@ -1,6 +1,7 @@
 #pragma once
-#include <QString>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/flaeche/rechteck.h"
@@ -26,12 +27,12 @@ class Aufnahme final : public Zeichenflaeche {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
-  void TextOut(int x, int y, const QString& text) override;
+  void TextOut(int x, int y, std::string_view text) override;
   void fein_bewegen(Feinpunkt p) override;
   void fein_linie(Feinpunkt p) override;
   void fein_rechteck(Feinpunkt a, Feinpunkt b) override;
   void beschneiden(std::optional<Rechteck>) override {}
-  Rechteck textrahmen(int, int, const QString&) override { return {}; }
+  Rechteck textrahmen(int, int, std::string_view) override { return {}; }
 
   // Starts afresh with the drawing state of fl.
   void beginnen(const Zeichenflaeche& fl);
@@ -69,5 +70,5 @@ class Aufnahme final : public Zeichenflaeche {
 
   std::vector<Schritt> schritte_;
   std::vector<std::size_t> teil_anfang_;  // first step of each part
-  std::vector<QString> texte_;
+  std::vector<std::string> texte_;
 };

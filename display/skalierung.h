@@ -4,6 +4,20 @@
 
 #include "signal/zustand.h"
 
+// Two rules depend on the setting alone and give, for some settings, a value
+// whose exact result is a rounding tie: a sampling instant's column (a whole
+// number, truncated) and the triangle band's input lines (a half, rounded).
+// The 80-bit type decides those ties by its own rounding error. Where Real is
+// another type (the web edition), the decisions come from tables the 80-bit
+// build wrote, so every pixel stays as on the desktop.
+#ifdef MUSTROLAN_GLEICHSTAENDE
+#include "display/gleichstaende.h"
+#else
+#include <limits>
+static_assert(std::numeric_limits<Real>::digits == 64,
+              "without the 80-bit type the rules need the written ties (MUSTROLAN_GLEICHSTAENDE)");
+#endif
+
 // The rules that turn times, values, frequencies and amplitudes into pixels.
 // Every rule runs in the 80-bit real type in the order it is written: first the
 // two differences, then their quotient, then the product with the span.
@@ -37,6 +51,9 @@ inline std::int32_t zeit_y(const Zustand& z, int y_unten, Real u) {
 inline std::int32_t gitter_x(int i) { return 15 + i; }
 // Sampling instant k, truncated.
 inline std::int32_t abtast_x(const Zustand& z, int k) {
+#ifdef MUSTROLAN_GLEICHSTAENDE
+  if (const auto x = geschriebene_abtastspalte(z, k)) return *x;
+#endif
   return 15 + abschneiden(k * z.T_s / z.t_max * 250);
 }
 // Spectrum panels: column of frequency f.
@@ -45,5 +62,9 @@ inline std::int32_t frequenz_x(const Zustand& z, Real f) {
 }
 // Spectrum panels: pixel height of amplitude A on the span S.
 inline std::int32_t linien_hoehe(const Zustand& z, Real A, int S) {
-  return runden((A - z.A_min) / (z.A_max - z.A_min) * S);
+  const Real v = (A - z.A_min) / (z.A_max - z.A_min) * S;
+#ifdef MUSTROLAN_GLEICHSTAENDE
+  if (const auto h = geschriebene_linienhoehe(S, v)) return *h;
+#endif
+  return runden(v);
 }

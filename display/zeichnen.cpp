@@ -22,7 +22,7 @@ constexpr Teil ZEITSPALTE_TEILE[] = {Teil::trennlinie_oben, Teil::eingang, Teil:
 void zeichnen(Zustand& z, Zeichenflaeche& fl) {
   fl.anfangen();
   Lagen l;
-  QPoint ende_spektren;
+  Punkt ende_spektren;
   berechnen(z, [&] {
     l.spektrum = spektrumlagen(z);
     teil_zeichnen(Teil::grund, z, l, fl);
@@ -31,7 +31,7 @@ void zeichnen(Zustand& z, Zeichenflaeche& fl) {
   });
   l.zeit = zeithoehen(z);
   for (Teil t : ZEITSPALTE_TEILE) teil_zeichnen(t, z, l, fl);
-  fl.MoveTo(ende_spektren.x(), ende_spektren.y());
+  fl.MoveTo(ende_spektren.x, ende_spektren.y);
   abschluss_setzen(z, fl);
   fl.abschliessen();
 }

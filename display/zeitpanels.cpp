@@ -9,8 +9,8 @@ namespace {
 constexpr int HOEHE = ZEITSPALTE.hoehe;
 
 // Axes along the zero line and at x = 15, the axis letter and the title.
-void achsenteil(const Zeithoehen& h, Zeichenflaeche& fl, int y_oben, const QString& buchstabe,
-                const QString& titel) {
+void achsenteil(const Zeithoehen& h, Zeichenflaeche& fl, int y_oben, std::string_view buchstabe,
+                std::string_view titel) {
   const int y_unten = y_oben + HOEHE;
   const int y_null = y_unten - h.null;
   achse_waagrecht(fl, ZEITSPALTE.x_links, y_null, ZEITSPALTE.x_rechts);
@@ -21,7 +21,7 @@ void achsenteil(const Zeithoehen& h, Zeichenflaeche& fl, int y_oben, const QStri
 
 // The point at column x and height h above the base line y_unten.
 Feinpunkt punkt(int x, int y_unten, Hoehe h) {
-  return {QPoint(x, y_unten - h.pixel), QPointF(x, y_unten - h.genau)};
+  return {{x, y_unten - h.pixel}, {static_cast<double>(x), y_unten - h.genau}};
 }
 
 // One polyline through all 251 grid points, with the pen in force; hoehen
@@ -48,7 +48,7 @@ Zeithoehen zeithoehen(const Zustand& z) {
 }
 
 void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
-  achsenteil(h, fl, y_oben, QStringLiteral("t"), QStringLiteral("u zeitkontinuierlich (t)"));
+  achsenteil(h, fl, y_oben, "t", "u zeitkontinuierlich (t)");
   stift_setzen(fl, z.farbe_ein, 3);
   kurve(fl, y_oben + HOEHE, h.kont);
   stift_setzen(fl, z.farbe_vordergrund, 1);
@@ -56,7 +56,7 @@ void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaech
 
 void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
   const int y_unten = y_oben + HOEHE;
-  achsenteil(h, fl, y_oben, QStringLiteral("k"), QStringLiteral("u zeitdiskret [k]"));
+  achsenteil(h, fl, y_oben, "k", "u zeitdiskret [k]");
   const int y_null = y_unten - h.null;
   stift_setzen(fl, z.farbe_pam, 3);
   for (int k = 0; k <= z.n_abtast; ++k) {
@@ -64,9 +64,9 @@ void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl
     // line, both on designed pixels like the axes; its height is exact.
     const Feinpunkt spitze = punkt(abtast_x(z, k), y_unten, h.abtast[k]);
     const auto versetzt = [&](int d) {
-      return Feinpunkt{spitze.pixel + QPoint(d, d), spitze.genau + QPointF(d, d)};
+      return Feinpunkt{{spitze.pixel.x + d, spitze.pixel.y + d}, {spitze.genau.x + d, spitze.genau.y + d}};
     };
-    fl.MoveTo(spitze.pixel.x(), y_null);
+    fl.MoveTo(spitze.pixel.x, y_null);
     fl.fein_linie(spitze);
     fl.fein_rechteck(versetzt(-1), versetzt(2));  // its tip: a 5 × 5 square with the 3-pixel pen
   }
@@ -76,7 +76,7 @@ void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl
 }
 
 void ausgangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
-  achsenteil(h, fl, y_oben, QStringLiteral("t"), QStringLiteral("u rekonstruiert (t)"));
+  achsenteil(h, fl, y_oben, "t", "u rekonstruiert (t)");
   stift_setzen(fl, FARBE_REKONSTRUIERT, 3);
   kurve(fl, y_oben + HOEHE, h.rekon);
   stift_setzen(fl, z.farbe_vordergrund, 1);

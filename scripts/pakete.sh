@@ -20,6 +20,19 @@ PAKETE=(
   at-spi2-core gir1.2-atspi-2.0 python3-gi dbus  # the accessible tree read over AT-SPI
 )
 
+# The web edition (scripts/web.sh) and its tests: the compiler, node for the
+# core's tests, a headless browser with its driver.
+WEB_PAKETE=(
+  emscripten nodejs node-acorn       # em++ 3.1.6; its optimizer needs acorn
+  googletest                         # GoogleTest's sources, compiled for node
+  chromium chromium-driver python3-selenium  # the browser tests
+)
+
+web_pakete_sicherstellen() {
+  local PAKETE=("${WEB_PAKETE[@]}")
+  pakete_sicherstellen
+}
+
 pakete_sicherstellen() {
   local fehlt=()
   for p in "${PAKETE[@]}"; do

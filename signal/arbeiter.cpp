@@ -1,10 +1,20 @@
 #include "signal/arbeiter.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
+// Where the platform starts no thread (WebAssembly without threads, as a page
+// on a plain web server runs it), the group keeps the helpers it got, down to
+// none: the calling thread then runs every piece.
 Arbeiter::Arbeiter(int helfer) {
-  for (int i = 0; i < helfer; ++i) helfer_.emplace_back([this] { helfen(); });
+  for (int i = 0; i < helfer; ++i) {
+    try {
+      helfer_.emplace_back([this] { helfen(); });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
 }
 
 Arbeiter::~Arbeiter() {

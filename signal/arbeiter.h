@@ -16,6 +16,7 @@
 // left, or nothing. Which thread runs a piece never changes what it computes.
 class Arbeiter {
  public:
+  // Starts that many helpers, or as many as the platform allows.
   explicit Arbeiter(int helfer);
   ~Arbeiter();  // lets the helpers finish their piece and joins them
   Arbeiter(const Arbeiter&) = delete;

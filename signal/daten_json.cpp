@@ -1,14 +1,16 @@
 #include "signal/daten_json.h"
 
-#include <charconv>
 #include <cstdio>
+#include <limits>
+
+#include "signal/zahltext.h"
 
 namespace {
 
 std::string zahl(Real x) {
-  char puffer[64];  // independent of the C locale's decimal separator
-  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 21);
-  return std::string(puffer, ende.ptr);
+  // As many significant digits as carry every bit of the mantissa back: 21
+  // for the 80-bit real.
+  return zahltext(x, std::chars_format::general, std::numeric_limits<Real>::max_digits10);
 }
 
 std::string farbe(Farbe c) {

@@ -8,8 +8,6 @@
 
 #include "signal/arbeiter.h"
 
-static_assert(std::numeric_limits<Real>::digits == 64, "the keys hold the 10 bytes of an 80-bit real");
-
 namespace {
 
 // Below this many missing values the helpers cost more than they save.
@@ -32,7 +30,7 @@ std::size_t Termspeicher::Hash::operator()(const Schluessel& s) const {
 const std::vector<Real>& Termspeicher::anfordern(Real A, Real f, Real phi, Real schritt, int anzahl) {
   Schluessel s{};
   const Real eingaben[4] = {A, f, phi, schritt};
-  for (int i = 0; i < 4; ++i) std::memcpy(s.data() + 10 * i, &eingaben[i], 10);
+  for (int i = 0; i < 4; ++i) std::memcpy(s.data() + WERTBYTES * i, &eingaben[i], WERTBYTES);
   auto [it, neu] = tabellen_.try_emplace(s);
   Tabelle& t = it->second;
   if (neu) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -56,7 +57,11 @@ class Termspeicher {
   static constexpr std::size_t KAPAZITAET = 512;
 
  private:
-  using Schluessel = std::array<unsigned char, 40>;  // the 10 value bytes of each input
+  // The bytes that hold a value: 10 of the 80-bit real (the rest of its
+  // storage is padding), all of any other type. A key covers each input whole,
+  // so that two values never share one.
+  static constexpr std::size_t WERTBYTES = std::numeric_limits<Real>::digits == 64 ? 10 : sizeof(Real);
+  using Schluessel = std::array<unsigned char, 4 * WERTBYTES>;
   struct Hash {
     std::size_t operator()(const Schluessel& s) const;
   };

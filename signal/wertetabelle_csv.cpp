@@ -1,6 +1,6 @@
 #include "signal/wertetabelle_csv.h"
 
-#include <charconv>
+#include "signal/zahltext.h"
 
 namespace {
 
@@ -8,9 +8,7 @@ namespace {
 // value needs one; zero carries no sign.
 std::string zahl(Real x) {
   if (x == 0) return "0";
-  char puffer[64];  // independent of the C locale
-  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 15).ptr;
-  std::string s(puffer, ende);
+  std::string s = zahltext(x, std::chars_format::general, 15);
   for (char& c : s) {
     if (c == '.') c = ',';
     else if (c == 'e') c = 'E';

@@ -4,32 +4,23 @@
 #include <bit>
 
 namespace {
-QRgb rgb(Farbe c) { return qRgb(c.r, c.g, c.b); }
+std::uint32_t rgb(Farbe c) { return 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b; }
 }  // namespace
 
 Bild::Bild(int breite, int hoehe)
-    : bild_(breite, hoehe, QImage::Format_RGB32),
-      breite_(breite),
+    : breite_(breite),
       hoehe_(hoehe),
-      zeile_(bild_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
+      pixel_(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0xffffffffu),
       block_(4),
-      grund_(qRgb(255, 255, 255)),
+      grund_(0xffffffffu),
       geaendert_(static_cast<std::size_t>(((hoehe - 1) >> STREIFEN) + 1), 0),
       clip_(flaeche()) {
   while ((64 << block_) < breite) ++block_;  // 64 blocks cover a row
-  bild_.fill(grund_);
-  daten_ = reinterpret_cast<QRgb*>(bild_.bits());
 }
 
 Farbe Bild::pixel(int x, int y) const {
-  const QRgb p = bild_.pixel(x, y);
-  return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-          static_cast<std::uint8_t>(qBlue(p))};
-}
-
-QRgb* Bild::daten() {
-  if (!bild_.isDetached()) daten_ = reinterpret_cast<QRgb*>(bild_.bits());
-  return daten_;
+  const std::uint32_t p = pixel_[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_) + static_cast<std::size_t>(x)];
+  return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
 void Bild::markieren(const Rechteck& r) {
@@ -39,10 +30,10 @@ void Bild::markieren(const Rechteck& r) {
     geaendert_[streifen] |= maske;
 }
 
-void Bild::ganz_fuellen(QRgb wert) {
+void Bild::ganz_fuellen(std::uint32_t wert) {
   if (wert != grund_) {
-    QRgb* zeile = daten_;
-    for (int y = 0; y < hoehe_; ++y, zeile += zeile_) std::fill(zeile, zeile + breite_, wert);
+    std::uint32_t* zeile = pixel_.data();
+    for (int y = 0; y < hoehe_; ++y, zeile += breite_) std::fill(zeile, zeile + breite_, wert);
     grund_ = wert;
     std::fill(geaendert_.begin(), geaendert_.end(), 0);
     return;
@@ -57,8 +48,8 @@ void Bild::ganz_fuellen(QRgb wert) {
       const int bis = von + std::countr_one(m >> von);
       m &= bis >= 64 ? 0 : ~std::uint64_t{0} << bis;
       const int links = von << block_, rechts = std::min(bis << block_, breite_);
-      QRgb* zeile = daten_ + oben * zeile_;
-      for (int y = oben; y < unten; ++y, zeile += zeile_)
+      std::uint32_t* zeile = pixel_.data() + static_cast<std::ptrdiff_t>(oben) * breite_;
+      for (int y = oben; y < unten; ++y, zeile += breite_)
         std::fill(zeile + links, zeile + rechts, wert);
     }
   }
@@ -84,15 +75,15 @@ void Bild::grund_fuellen(const Rechteck& r) {
       const int e = a + std::countr_one(m >> a);
       m &= e >= 64 ? 0 : ~std::uint64_t{0} << e;
       const int links = std::max(a << block_, r.links), rechts = std::min(e << block_, r.rechts);
-      QRgb* zeile = daten_ + oben * zeile_;
-      for (int y = oben; y < unten; ++y, zeile += zeile_) std::fill(zeile + links, zeile + rechts, grund_);
+      std::uint32_t* zeile = pixel_.data() + static_cast<std::ptrdiff_t>(oben) * breite_;
+      for (int y = oben; y < unten; ++y, zeile += breite_) std::fill(zeile + links, zeile + rechts, grund_);
     }
     if (oben == s_oben && unten == s_unten) markiert &= ~ganz;
   }
 }
 
 Bild::Schreiber::Schreiber(Bild& b, Farbe c)
-    : bild_(b), daten_(b.daten()), zeile_(b.zeile_), wert_(rgb(c)) {}
+    : bild_(b), daten_(b.pixel_.data()), zeile_(b.breite_), wert_(rgb(c)) {}
 
 void Bild::Schreiber::feld(const Rechteck& r) const {
   const Rechteck s = r.schnitt(bild_.clip_);
@@ -100,7 +91,7 @@ void Bild::Schreiber::feld(const Rechteck& r) const {
   if (s == bild_.flaeche()) return bild_.ganz_fuellen(wert_);
   if (wert_ == bild_.grund_) return bild_.grund_fuellen(s);
   bild_.markieren(s);
-  QRgb* p = daten_ + s.oben * zeile_ + s.links;
+  std::uint32_t* p = daten_ + s.oben * zeile_ + s.links;
   const int b = s.rechts - s.links;
   if (b <= 3) {  // upright lines and narrow bands: no set-up per row
     for (int y = s.oben; y < s.unten; ++y, p += zeile_) {

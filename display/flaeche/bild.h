@@ -1,5 +1,4 @@
 #pragma once
-#include <QImage>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,11 +24,13 @@ class Bild {
   // Whether a write into r can change a pixel.
   bool erreicht(const Rechteck& r) const { return !r.schnitt(clip_).leer(); }
 
-  const QImage& qimage() const { return bild_; }
+  // The pixels, row after row, each 0xffRRGGBB (QImage::Format_RGB32 in
+  // the machine's byte order).
+  const std::uint32_t* pixeldaten() const { return pixel_.data(); }
+  std::ptrdiff_t zeilenlaenge() const { return breite_; }  // pixels from one row to the next
 
-  // Writes many pixels of one colour: takes hold of the pixels once (a copy
-  // of the image held elsewhere is left as it was), then writes them in place.
-  // Lives only as long as one drawing operation.
+  // Writes many pixels of one colour in place. Lives only as long as one
+  // drawing operation.
   class Schreiber {
    public:
     Schreiber(Bild& b, Farbe c);
@@ -55,15 +56,15 @@ class Bild {
       if (!r.leer()) bild_.markieren(r);
       return true;
     }
-    QRgb* zeiger(int x, int y) const { return daten_ + y * zeile_ + x; }
-    qsizetype zeilenlaenge() const { return zeile_; }  // pixels from one row to the next
-    QRgb wert() const { return wert_; }
+    std::uint32_t* zeiger(int x, int y) const { return daten_ + y * zeile_ + x; }
+    std::ptrdiff_t zeilenlaenge() const { return zeile_; }  // pixels from one row to the next
+    std::uint32_t wert() const { return wert_; }
 
    private:
     Bild& bild_;
-    QRgb* daten_;
-    qsizetype zeile_;
-    QRgb wert_;
+    std::uint32_t* daten_;
+    std::ptrdiff_t zeile_;
+    std::uint32_t wert_;
   };
 
  private:
@@ -73,17 +74,14 @@ class Bild {
   // bitmap with grund_ again then needs to write those blocks only.
   static constexpr int STREIFEN = 3;
 
-  QRgb* daten();  // the pixels for writing; unshares the image first
   void markieren(const Rechteck& r);  // r lies inside the bitmap and is not empty
-  void ganz_fuellen(QRgb wert);
+  void ganz_fuellen(std::uint32_t wert);
   void grund_fuellen(const Rechteck& r);  // r lies inside the bitmap and is not empty
 
-  QImage bild_;  // 0xffRRGGBB per pixel
   int breite_, hoehe_;
-  qsizetype zeile_;
-  QRgb* daten_;
+  std::vector<std::uint32_t> pixel_;  // 0xffRRGGBB per pixel, rows without gaps
   int block_;
-  QRgb grund_;
+  std::uint32_t grund_;
   std::vector<std::uint64_t> geaendert_;  // per band of rows, bit b for the columns of block b
   Rechteck clip_;  // writes outside are dropped
 };

@@ -78,8 +78,8 @@ void Malerflaeche::band(Real links, Real oben, Real rechts, Real unten, bool waa
   maler().fillRect(r, qfarbe(c));
 }
 
-void Malerflaeche::MoveTo(int x, int y) { fein_bewegen({QPoint(x, y), QPointF(x, y)}); }
-void Malerflaeche::LineTo(int x, int y) { fein_linie({QPoint(x, y), QPointF(x, y)}); }
+void Malerflaeche::MoveTo(int x, int y) { fein_bewegen(auf_pixel(x, y)); }
+void Malerflaeche::LineTo(int x, int y) { fein_linie(auf_pixel(x, y)); }
 
 void Malerflaeche::fein_bewegen(Feinpunkt p) {
   zug_beenden();
@@ -93,11 +93,11 @@ void Malerflaeche::fein_bewegen(Feinpunkt p) {
 void Malerflaeche::fein_linie(Feinpunkt p) {
   if (!zug_.empty() && (zug_farbe_ != stiftfarbe || zug_breite_ != stiftbreite)) zug_beenden();
   if (zug_.empty()) {
-    zug_.push_back(genau_);
+    zug_.push_back(QPointF(genau_.x, genau_.y));
     zug_farbe_ = stiftfarbe;
     zug_breite_ = stiftbreite;
   }
-  if (p.genau != zug_.back()) zug_.push_back(p.genau);
+  if (const QPointF g(p.genau.x, p.genau.y); g != zug_.back()) zug_.push_back(g);
   position_ = p.pixel;
   genau_ = p.genau;
 }
@@ -159,14 +159,14 @@ void Malerflaeche::pfad_malen() {
 // the designed rectangles with every edge rounded, so the outline never
 // reaches past the rectangle's own edges where the designed one does not.
 void Malerflaeche::Rectangle(int x1, int y1, int x2, int y2) {
-  fein_rechteck({QPoint(x1, y1), QPointF(x1, y1)}, {QPoint(x2, y2), QPointF(x2, y2)});
+  fein_rechteck(auf_pixel(x1, y1), auf_pixel(x2, y2));
 }
 
 void Malerflaeche::fein_rechteck(Feinpunkt a, Feinpunkt b) {
   zug_beenden();
   pfad_malen();
-  const Real links = std::min(a.genau.x(), b.genau.x()), rechts = std::max(a.genau.x(), b.genau.x());
-  const Real oben = std::min(a.genau.y(), b.genau.y()), unten = std::max(a.genau.y(), b.genau.y());
+  const Real links = std::min(a.genau.x, b.genau.x), rechts = std::max(a.genau.x, b.genau.x);
+  const Real oben = std::min(a.genau.y, b.genau.y), unten = std::max(a.genau.y, b.genau.y);
   if (links == rechts || oben == unten) return;
   if (pinselstil == Pinselstil::voll) feld(links, oben, rechts, unten, pinselfarbe);
   const int w = std::max(stiftbreite, 1), von = -(w / 2);
@@ -185,12 +185,12 @@ void Malerflaeche::feld(Real links, Real oben, Real rechts, Real unten, Farbe c)
 
 // Writes the text in the font colour, the top left corner of its first
 // character cell at the scaled (x, y), on a whole device row.
-void Malerflaeche::TextOut(int x, int y, const QString& text) {
+void Malerflaeche::TextOut(int x, int y, std::string_view text) {
   zug_beenden();
   pfad_malen();
   QPainter& p = maler();
   p.setPen(qfarbe(schriftfarbe));
-  p.drawText(QPoint(kante(x), kante(y) + oberlaenge_), text);
+  p.drawText(QPoint(kante(x), kante(y) + oberlaenge_), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // The clip is the rectangle of whole device pixels between the rounded
@@ -207,9 +207,9 @@ void Malerflaeche::beschneiden(std::optional<Rechteck> r) {
 
 // The font's bounding rectangle of the text in device pixels, widened by a
 // device pixel for smoothing, in whole designed pixels around it.
-Rechteck Malerflaeche::textrahmen(int x, int y, const QString& text) {
+Rechteck Malerflaeche::textrahmen(int x, int y, std::string_view text) {
   const QRect g = QFontMetrics(schrift_, &geraet_)
-                      .boundingRect(text)
+                      .boundingRect(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
                       .translated(kante(x), kante(y) + oberlaenge_)
                       .adjusted(-1, -1, 1, 1);
   const auto aussen = [this](int v, bool auf) {

@@ -34,12 +34,12 @@ class Malerflaeche final : public Zeichenflaeche {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
-  void TextOut(int x, int y, const QString& text) override;
+  void TextOut(int x, int y, std::string_view text) override;
   void fein_bewegen(Feinpunkt p) override;
   void fein_linie(Feinpunkt p) override;
   void fein_rechteck(Feinpunkt a, Feinpunkt b) override;
   void beschneiden(std::optional<Rechteck> r) override;
-  Rechteck textrahmen(int x, int y, const QString& text) override;
+  Rechteck textrahmen(int x, int y, std::string_view text) override;
   // On an image: a second surface on a second image over the same memory.
   std::unique_ptr<Zeichenflaeche> zweite() override;
   void anfangen() override;

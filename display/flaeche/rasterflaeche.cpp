@@ -1,15 +1,11 @@
 #include "display/flaeche/rasterflaeche.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
-#include "display/schrift.h"
+#include "display/flaeche/glyphen.h"
 
-Rasterflaeche::Rasterflaeche() : bild_(BREITE, HOEHE), schrift_(plotschrift()) {
-  oberlaenge_ = QFontMetrics(schrift_).ascent();
-}
+Rasterflaeche::Rasterflaeche() : bild_(BREITE, HOEHE) {}
 
 namespace {
 
@@ -23,11 +19,11 @@ namespace {
 // A line that lies wholly in the bitmap, 1 pixel wide.
 void duenne_linie(const Bild::Schreiber& stift, int x0, int y0, int x, int y) {
   const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-  const qsizetype sx = x0 < x ? 1 : -1;
-  const qsizetype sy = y0 < y ? stift.zeilenlaenge() : -stift.zeilenlaenge();
-  const QRgb c = stift.wert();
-  QRgb* p = stift.zeiger(x0, y0);
-  QRgb* const ende = stift.zeiger(x, y);
+  const std::ptrdiff_t sx = x0 < x ? 1 : -1;
+  const std::ptrdiff_t sy = y0 < y ? stift.zeilenlaenge() : -stift.zeilenlaenge();
+  const std::uint32_t c = stift.wert();
+  std::uint32_t* p = stift.zeiger(x0, y0);
+  std::uint32_t* const ende = stift.zeiger(x, y);
   int fehler = dx + dy;
   while (p != ende) {
     *p = c;
@@ -43,13 +39,13 @@ void duenne_linie(const Bild::Schreiber& stift, int x0, int y0, int x, int y) {
 template <int W>
 void breite_linie(const Bild::Schreiber& stift, int x0, int y0, int x, int y) {
   constexpr int von = stift_von(W);
-  const qsizetype zl = stift.zeilenlaenge();
+  const std::ptrdiff_t zl = stift.zeilenlaenge();
   const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-  const qsizetype sx = x0 < x ? 1 : -1, sy = y0 < y ? zl : -zl;
-  const qsizetype spalte = x0 < x ? W - 1 : 0, zeile = y0 < y ? (W - 1) * zl : 0;
-  const QRgb c = stift.wert();
-  QRgb* p = stift.zeiger(x0 + von, y0 + von);
-  QRgb* const ende = stift.zeiger(x + von, y + von);
+  const std::ptrdiff_t sx = x0 < x ? 1 : -1, sy = y0 < y ? zl : -zl;
+  const std::ptrdiff_t spalte = x0 < x ? W - 1 : 0, zeile = y0 < y ? (W - 1) * zl : 0;
+  const std::uint32_t c = stift.wert();
+  std::uint32_t* p = stift.zeiger(x0 + von, y0 + von);
+  std::uint32_t* const ende = stift.zeiger(x + von, y + von);
   for (int j = 0; j < W; ++j)
     for (int i = 0; i < W; ++i) p[j * zl + i] = c;
   int fehler = dx + dy;
@@ -92,9 +88,9 @@ void beschnittene_linie(const Bild::Schreiber& stift, int breite, int x0, int y0
 // From the current position to (x, y). A line of zero length paints nothing,
 // whatever the pen.
 void Rasterflaeche::LineTo(int x, int y) {
-  const int x0 = position_.x(), y0 = position_.y();
+  const int x0 = position_.x, y0 = position_.y;
   position_ = {x, y};
-  genau_ = QPointF(x, y);
+  genau_ = auf_pixel(x, y).genau;
   if (x0 == x && y0 == y) return;
   const int breite = std::max(stiftbreite, 1), von = stift_von(breite);
   const int links = std::min(x0, x), rechts = std::max(x0, x);
@@ -138,38 +134,44 @@ void Rasterflaeche::Rectangle(int x1, int y1, int x2, int y2) {
   stift.feld({re, o, re + w, u + w});  // right
 }
 
-// Rendered once without antialiasing and kept.
-const Rasterflaeche::Maske& Rasterflaeche::textmaske(const QString& text) {
-  auto it = masken_.find(text);
-  if (it != masken_.end()) return *it;
-  const QFontMetrics m(schrift_);
-  QImage maske(m.horizontalAdvance(text) + 4, m.height() + 2, QImage::Format_ARGB32);
-  maske.fill(Qt::transparent);
-  {
-    QPainter p(&maske);
-    p.setFont(schrift_);
-    p.setPen(Qt::black);
-    p.drawText(0, oberlaenge_, text);
-  }
+// Each glyph's bitmap with its top left corner oben rows above the baseline
+// and links columns right of the pen; the pen then moves on by the glyph's
+// advance. The baseline lies glyphen_oberlaenge() rows below the top of the
+// character cell. A character the strike lacks paints nothing, and so does a
+// soft hyphen, which shows only where a line breaks. Kept per text.
+const Rasterflaeche::Maske& Rasterflaeche::textmaske(std::string_view text) {
+  auto it = masken_.find(std::string(text));
+  if (it != masken_.end()) return it->second;
   Maske m_neu;
-  for (int y = 0; y < maske.height(); ++y)
-    for (int x = 0; x < maske.width(); ++x)
-      if (qAlpha(maske.pixel(x, y)) >= 128) m_neu.punkte.emplace_back(x, y);
-  for (const QPoint& p : m_neu.punkte) {
-    const Rechteck punkt{p.x(), p.y(), p.x() + 1, p.y() + 1};
+  int stift = 0;
+  for (char32_t c : zeichen_aus_utf8(text)) {
+    const Glyphe* g = c == U'\u00ad' ? nullptr : glyphe(c);
+    if (!g) continue;
+    const int links = stift + g->links, oben = glyphen_oberlaenge() - g->oben;
+    for (int y = 0; y < g->hoehe; ++y)
+      for (int x = 0; x < g->breite; ++x)
+        if (glyphenpunkt(*g, x, y)) m_neu.punkte.push_back({links + x, oben + y});
+    stift += g->vorschub;
+  }
+  // The order of a scan from the top row down, each row from the left.
+  std::sort(m_neu.punkte.begin(), m_neu.punkte.end(),
+            [](Punkt a, Punkt b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  m_neu.punkte.erase(std::unique(m_neu.punkte.begin(), m_neu.punkte.end()), m_neu.punkte.end());
+  for (const Punkt& p : m_neu.punkte) {
+    const Rechteck punkt{p.x, p.y, p.x + 1, p.y + 1};
     m_neu.rahmen = m_neu.rahmen.leer() ? punkt : m_neu.rahmen.umfassend(punkt);
   }
-  return *masken_.insert(text, std::move(m_neu));
+  return masken_.emplace(std::string(text), std::move(m_neu)).first->second;
 }
 
 // Writes the text in the font colour with a clear background: only the glyph
 // pixels change.
-void Rasterflaeche::TextOut(int x, int y, const QString& text) {
+void Rasterflaeche::TextOut(int x, int y, std::string_view text) {
   const Maske& m = textmaske(text);
   const Rechteck rahmen{m.rahmen.links + x, m.rahmen.oben + y, m.rahmen.rechts + x, m.rahmen.unten + y};
   if (!bild_.erreicht(rahmen)) return;
   const Bild::Schreiber schrift(bild_, schriftfarbe);
-  for (const QPoint& p : m.punkte) schrift.punkt(x + p.x(), y + p.y());
+  for (const Punkt& p : m.punkte) schrift.punkt(x + p.x, y + p.y);
 }
 
 void Rasterflaeche::beschneiden(std::optional<Rechteck> r) {
@@ -180,7 +182,7 @@ void Rasterflaeche::beschneiden(std::optional<Rechteck> r) {
 }
 
 // Exactly the glyph pixels' rectangle.
-Rechteck Rasterflaeche::textrahmen(int x, int y, const QString& text) {
+Rechteck Rasterflaeche::textrahmen(int x, int y, std::string_view text) {
   const Rechteck& r = textmaske(text).rahmen;
   return {r.links + x, r.oben + y, r.rechts + x, r.unten + y};
 }

@@ -1,25 +1,41 @@
 #pragma once
-#include <QPoint>
-#include <QPointF>
-#include <QString>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "display/flaeche/rechteck.h"
 #include "signal/farbe.h"
+
+// A designed pixel position.
+struct Punkt {
+  int x = 0, y = 0;
+  friend bool operator==(const Punkt&, const Punkt&) = default;
+};
+
+// A position between designed pixels, exactly.
+struct Genaupunkt {
+  double x = 0, y = 0;
+  friend bool operator==(const Genaupunkt&, const Genaupunkt&) = default;
+};
 
 // A point of a curve or an impulse: the designed pixel the exact raster
 // paints it on, and where it lies exactly, in designed pixels (a whole number
 // is the pixel's own place), which a surface at another scale places it at.
 struct Feinpunkt {
-  QPoint pixel;
-  QPointF genau;
+  Punkt pixel;
+  Genaupunkt genau;
 };
+
+// A point that lies exactly on its designed pixel.
+constexpr Feinpunkt auf_pixel(int x, int y) {
+  return {{x, y}, {static_cast<double>(x), static_cast<double>(y)}};
+}
 
 // The drawing surface the plots are painted on. The panels draw in designed
 // coordinates, the pixels of the window's 1016 × 706 client area at factor 1;
 // only the surface knows the device and its scale. It carries a pen, a brush,
 // a current position and a font colour, which last from one redraw to the next.
+// Texts are UTF-8.
 class Zeichenflaeche {
  public:
   static constexpr int BREITE = 1016, HOEHE = 706;  // the window's designed client area
@@ -38,19 +54,19 @@ class Zeichenflaeche {
 
   virtual void MoveTo(int x, int y) {
     position_ = {x, y};
-    genau_ = QPointF(x, y);
+    genau_ = auf_pixel(x, y).genau;
   }
   virtual void LineTo(int x, int y) = 0;
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
-  virtual void TextOut(int x, int y, const QString& text) = 0;
+  virtual void TextOut(int x, int y, std::string_view text) = 0;
 
   // MoveTo, LineTo and Rectangle for what lies between designed pixels. A
   // surface of designed pixels paints the pixels; one at another scale may
   // place them exactly.
-  virtual void fein_bewegen(Feinpunkt p) { MoveTo(p.pixel.x(), p.pixel.y()); }
-  virtual void fein_linie(Feinpunkt p) { LineTo(p.pixel.x(), p.pixel.y()); }
+  virtual void fein_bewegen(Feinpunkt p) { MoveTo(p.pixel.x, p.pixel.y); }
+  virtual void fein_linie(Feinpunkt p) { LineTo(p.pixel.x, p.pixel.y); }
   virtual void fein_rechteck(Feinpunkt a, Feinpunkt b) {
-    Rectangle(a.pixel.x(), a.pixel.y(), b.pixel.x(), b.pixel.y());
+    Rectangle(a.pixel.x, a.pixel.y, b.pixel.x, b.pixel.y);
   }
 
   // The redraw calls these before its first and after its last operation; a
@@ -71,9 +87,9 @@ class Zeichenflaeche {
   // operation that did not change paints the same pixels as before.
   virtual bool deckend() const { return false; }
   // The designed rectangle holding every pixel that TextOut(x, y, text) can paint.
-  virtual Rechteck textrahmen(int x, int y, const QString& text) = 0;
+  virtual Rechteck textrahmen(int x, int y, std::string_view text) = 0;
 
-  QPoint position() const { return position_; }
+  Punkt position() const { return position_; }
 
   // Takes over pen, brush, font colour, window colour and position of another
   // surface, as when the window changes its scale.
@@ -84,8 +100,8 @@ class Zeichenflaeche {
   Zeichenflaeche(const Zeichenflaeche&) = default;
   Zeichenflaeche& operator=(const Zeichenflaeche&) = default;
 
-  QPoint position_;
-  QPointF genau_;  // the current position exactly
+  Punkt position_;
+  Genaupunkt genau_;  // the current position exactly
 };
 
 // A pen w pixels wide (w > 1) covers the offsets stift_von(w) … stift_von(w) + w − 1

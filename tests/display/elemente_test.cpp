@@ -189,7 +189,7 @@ class Elemente : public ::testing::TestWithParam<Fall> {
     static constexpr int RAND = 20;
     Rasterflaeche frei;
     frei.schriftfarbe = {1, 2, 3};
-    frei.TextOut(RAND, RAND, QString::fromUtf8(text));
+    frei.TextOut(RAND, RAND, text);
     int tinte = 0;
     for (int ty = 0; ty < 3 * RAND + 40; ++ty)
       for (int tx = 0; tx < 2 * RAND + 600; ++tx) {

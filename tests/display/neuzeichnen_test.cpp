@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/neuzeichnen.h"
 #include "display/zeichnen.h"
@@ -33,7 +34,7 @@ struct Flaeche {
     bild.fill(Qt::gray);
     fl = std::make_unique<Malerflaeche>(bild, k);
   }
-  QImage pixel() const { return k == 1 ? static_cast<Rasterflaeche&>(*fl).bild().qimage() : bild; }
+  QImage pixel() const { return k == 1 ? qbild(static_cast<Rasterflaeche&>(*fl).bild()) : bild; }
 };
 
 // A change of the controls, as the window makes it.

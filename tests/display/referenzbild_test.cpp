@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "display/flaeche/qbild.h"
 #include "tests/display/einstellung.h"
 
 namespace {
@@ -45,7 +46,7 @@ QImage zeichnen_fuer(const Referenz& r) {
   Zustand z;
   Rasterflaeche fl;
   einstellen_und_zeichnen(r, z, fl);
-  return fl.bild().qimage().convertToFormat(QImage::Format_RGB32);
+  return qbild(fl.bild()).convertToFormat(QImage::Format_RGB32);
 }
 
 QString datei(const Referenz& r) {

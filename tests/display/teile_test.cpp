@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/teile.h"
 #include "display/zeichnen.h"
@@ -68,7 +69,7 @@ TEST(Teile, RedrawEqualsThePartsInTheirOrderOnTheRaster) {
     a.schriftfarbe = b.schriftfarbe = z.farbe_vordergrund;
     zeichnen(z, a);
     in_reihenfolge(z2, b);
-    erwarte_gleich(a, b, a.bild().qimage(), b.bild().qimage(), n++);
+    erwarte_gleich(a, b, qbild(a.bild()), qbild(b.bild()), n++);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
@@ -152,7 +153,7 @@ TEST_F(Bildtest, RedrawOnAUsedSurfaceEqualsAFreshOne) {
     Rasterflaeche neu;
     neu.schriftfarbe = fl.schriftfarbe;
     zeichnen(frisch, neu);
-    ASSERT_TRUE(fl.bild().qimage() == neu.bild().qimage()) << "Runde " << runde;
+    ASSERT_TRUE(qbild(fl.bild()) == qbild(neu.bild())) << "Runde " << runde;
   }
 }
 

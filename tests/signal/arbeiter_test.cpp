@@ -3,17 +3,33 @@
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "signal/arbeiter.h"
 
+namespace {
+
+// Whether the platform starts threads: WebAssembly built without them does not.
+bool faeden_da() {
+  try {
+    std::thread([] {}).join();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 // Every piece runs exactly once per task, task after task, with no wake-up
-// lost, for tasks with no, one, a few and many pieces.
+// lost, for tasks with no, one, a few and many pieces. Where the platform
+// starts no thread, the calling thread alone runs them.
 TEST(Arbeiter, EveryPieceRunsExactlyOnce) {
   for (int helfer : {0, 1, 3}) {
     Arbeiter gruppe(helfer);
-    ASSERT_EQ(gruppe.teile(), helfer + 1);
+    ASSERT_EQ(gruppe.teile(), faeden_da() ? helfer + 1 : 1);
     for (int runde = 0; runde < 400; ++runde) {
       const int stuecke = std::vector<int>{0, 1, 2, 7, 300}[static_cast<std::size_t>(runde % 5)];
       std::vector<std::atomic<int>> laeufe(static_cast<std::size_t>(stuecke));
@@ -28,6 +44,7 @@ TEST(Arbeiter, EveryPieceRunsExactlyOnce) {
 // The helpers really share the work: a piece that waits until another piece
 // runs on a different thread is released, whichever thread took it.
 TEST(Arbeiter, HelpersTakePiecesOfTheTask) {
+  if (!faeden_da()) GTEST_SKIP() << "no threads on this platform";
   Arbeiter gruppe(1);
   for (int runde = 0; runde < 20; ++runde) {
     std::atomic<std::thread::id> erster_faden{};
@@ -67,6 +84,7 @@ TEST(Arbeiter, AnExceptionInAPieceReachesTheCaller) {
 // Callers on several threads take turns: the pieces of one caller's task
 // never run alongside those of the other's.
 TEST(Arbeiter, CallersOnSeveralThreadsTakeTurns) {
+  if (!faeden_da()) GTEST_SKIP() << "no threads on this platform";
   Arbeiter gruppe(2);
   std::atomic<int> laufend[2] = {0, 0};
   std::atomic<int> ueberschneidungen = 0, summe = 0;

@@ -31,8 +31,9 @@ std::vector<Real> zahlen(const std::string& json, const std::string& feld) {
   return werte;
 }
 
-// Every 80-bit value read back from the text is the value itself: 21
-// significant digits carry all 64 bits of the mantissa.
+// Every value read back from the text is the value itself: 21 significant
+// digits carry all 64 bits of the 80-bit mantissa, as many as the type needs
+// those of another.
 TEST(DatenJson, EightyBitValuesSurviveTheRoundTrip) {
   Zustand z;
   signalart_setzen(z, Signalart::dreieck_band);

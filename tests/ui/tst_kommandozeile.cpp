@@ -20,6 +20,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
@@ -478,7 +479,7 @@ class TstKommandozeile : public QObject {
     zeichnen(z, fl);
     // Left of x = 780 nothing but the plots.
     const QRect diagramme(0, 0, 780, Zeichenflaeche::HOEHE);
-    QCOMPARE(b.copy(diagramme), fl.bild().qimage().copy(diagramme));
+    QCOMPARE(b.copy(diagramme), qbild(fl.bild()).copy(diagramme));
   }
 
   // --skala F gives the window at F times its size: 1016 × 706 times F,

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
@@ -110,7 +111,7 @@ class TestNeuzeichnen : public QObject {
     Rasterflaeche ganz;
     ganz.schriftfarbe = f->flaeche().schriftfarbe;
     zeichnen(frisch, ganz);
-    QCOMPARE(f->bild(), ganz.bild().qimage());
+    QCOMPARE(f->bild(), qbild(ganz.bild()));
     QCOMPARE(auf_dem_schirm(), f->client_bild());
   }
 

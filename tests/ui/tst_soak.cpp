@@ -32,6 +32,7 @@
 
 #include "display/ablesung.h"
 #include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
@@ -880,7 +881,7 @@ QString Soak::pruefen() {
       Rasterflaeche neu;
       neu.schriftfarbe = schrift;
       zeichnen(v.zustand, neu);
-      v.bild = neu.bild().qimage();
+      v.bild = qbild(neu.bild()).copy();
     } else {
       v.bild = QImage(client_groesse(faktor), QImage::Format_RGB32);
       Malerflaeche neu(v.bild, faktor);

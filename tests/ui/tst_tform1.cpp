@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 
+#include "display/flaeche/qbild.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "tests/ui/fensterinhalt.h"
@@ -268,8 +269,8 @@ class TestTForm1 : public QObject {
     frisch.schriftfarbe = f->flaeche().schriftfarbe;
     ::zeichnen(gleich, frisch);
     const QRect plots(0, 0, 780, 706);
-    QCOMPARE(f->bild().copy(plots), frisch.bild().qimage().copy(plots));
-    QCOMPARE(fensterinhalt(*f).copy(plots), frisch.bild().qimage().copy(plots));
+    QCOMPARE(f->bild().copy(plots), qbild(frisch.bild()).copy(plots));
+    QCOMPARE(fensterinhalt(*f).copy(plots), qbild(frisch.bild()).copy(plots));
     bool neu = false;
     for (int j = 1; j <= 10; ++j) neu |= z.phi[j] != 0;
     QVERIFY(neu);

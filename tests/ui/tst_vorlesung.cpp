@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/berechnen.h"
@@ -126,7 +127,7 @@ Neu neu_berechnet(const Stellung& s, const Tabelle<Real, 1, 100>& phasen_vorher)
   r.schriftfarbe = s.schwarz ? Farbe{255, 255, 255}
                              : Farbe{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
   zeichnen(n.z, r);
-  n.bild = r.bild().qimage().copy();
+  n.bild = qbild(r.bild()).copy();
   return n;
 }
 

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "tests/ui/grosser_schirm.h"
@@ -191,8 +192,8 @@ class TstZoom : public QObject {
     Rasterflaeche fl;
     fl.schriftfarbe = f->flaeche().schriftfarbe;
     zeichnen(frisch, fl);
-    QCOMPARE(f->bild(), fl.bild().qimage());
-    QCOMPARE(f->client_bild().copy(0, 0, 780, 706), fl.bild().qimage().copy(0, 0, 780, 706));
+    QCOMPARE(f->bild(), qbild(fl.bild()));
+    QCOMPARE(f->client_bild().copy(0, 0, 780, 706), qbild(fl.bild()).copy(0, 0, 780, 706));
   }
 
   // The window at a zoom step shows the picture that --skala writes.

@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "display/ablesung.h"
+#include "display/flaeche/qbild.h"
 #include "display/schrift.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
@@ -400,7 +401,7 @@ const Zeichenflaeche& TForm1::flaeche() const {
 
 Zeichenflaeche& TForm1::malflaeche() { return maler_ ? static_cast<Zeichenflaeche&>(*maler_) : raster_; }
 
-const QImage& TForm1::bild() const { return maler_ ? skalenbild_ : raster_.bild().qimage(); }
+QImage TForm1::bild() const { return maler_ ? skalenbild_ : qbild(raster_.bild()); }
 
 // The picture is drawn for the device's pixels: at the zoom times the
 // screen's pixel ratio. At factor 1 that is the exact raster; at any other

@@ -88,9 +88,10 @@ class TForm1 : public QWidget {
 
   // The whole client area as it looks, controls included.
   QImage client_bild();
-  // The surface the plots were last painted on, and its picture, in device pixels.
+  // The surface the plots were last painted on, and its picture, in device
+  // pixels; the picture shows the surface until it is next painted on.
   const Zeichenflaeche& flaeche() const;
-  const QImage& bild() const;
+  QImage bild() const;
   const Zustand& zustand() const { return z_; }
   // How often the plots were redrawn since the window was made.
   int anzahl_zeichnen() const { return anzahl_zeichnen_; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
@@ -170,7 +171,7 @@ int kante(Real e, double k) { return static_cast<int>(std::nearbyint(e * static_
 // about as wide as the factor-1 text times the factor, and its height fits a
 // character cell of the scaled size.
 TEST(Text, ScaledTextKeepsItsPlaceAndSize) {
-  const QString text = QStringLiteral("[ Zweiseitiges ]  Linienspektrum");
+  const char* const text = "[ Zweiseitiges ]  Linienspektrum";
   Rasterflaeche r;
   r.pinselstil = Zeichenflaeche::Pinselstil::voll;
   r.Rectangle(0, 0, 400, 40);
@@ -247,7 +248,7 @@ TEST_P(Vergroessert, RedrawIsTheFactorOnePictureEnlarged) {
   fl.schriftfarbe = z.farbe_hintergrund;
   zeichnen(z, fl);
 
-  const QImage& e = eins.bild().qimage();
+  const QImage e = qbild(eins.bild());
   const QRgb grund = rgb(z.farbe_hintergrund);
   const auto geraet = [&](int v) { return static_cast<int>(v * f.k); };
   const auto bis = [&](int v) { return static_cast<int>(std::ceil(v * f.k)); };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/schrift.h"
 
@@ -120,9 +121,9 @@ TEST(Grundformen, LineToMovesTheCurrentPosition) {
   Rasterflaeche fl;
   fl.MoveTo(3, 4);
   fl.LineTo(8, 9);
-  EXPECT_EQ(fl.position(), QPoint(8, 9));
+  EXPECT_EQ(fl.position(), (Punkt{8, 9}));
   fl.Rectangle(0, 0, 2, 2);
-  EXPECT_EQ(fl.position(), QPoint(8, 9));
+  EXPECT_EQ(fl.position(), (Punkt{8, 9}));
 }
 
 TEST(Text, ChangesOnlyGlyphPixelsBelowAndRightOfItsCorner) {
@@ -132,7 +133,7 @@ TEST(Text, ChangesOnlyGlyphPixelsBelowAndRightOfItsCorner) {
   fl.stiftfarbe = PINSEL;
   fl.Rectangle(0, 0, 80, 30);
   fl.schriftfarbe = STIFT;
-  fl.TextOut(10, 10, QStringLiteral("u (t) 0.50"));
+  fl.TextOut(10, 10, "u (t) 0.50");
   int glyphen = 0;
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 80; ++x) {
@@ -167,7 +168,7 @@ TEST_P(Plotschrift, TextIsTheStrikesGlyphsAtTheCellCorner) {
   fl.Rectangle(0, 0, 100, 40);
   fl.pinselstil = Zeichenflaeche::Pinselstil::leer;
   fl.schriftfarbe = STIFT;
-  fl.TextOut(6, 4, QString::fromUtf8(fall.text));
+  fl.TextOut(6, 4, fall.text);
   const int breite = static_cast<int>(fall.bild.front().size());
   EXPECT_EQ(ausschnitt(fl.bild(), {4, 2, 4 + breite, 2 + 17}), fall.bild);
 }
@@ -238,7 +239,7 @@ TEST(Flaechen, BackgroundFillsChangeExactlyTheirRectangle) {
       fl.MoveTo((i * 97) % 1016, (i * 53) % 706);
       fl.LineTo((i * 31 + 500) % 1016, (i * 71 + 100) % 706);
     }
-    const QImage vorher = fl.bild().qimage().copy();
+    const QImage vorher = qbild(fl.bild()).copy();
     stift_setzen(fl, WEISS, 1);  // the outline lies inside the rectangle
     fl.pinselfarbe = WEISS;
     fl.beschneiden(f.clip);
@@ -249,7 +250,7 @@ TEST(Flaechen, BackgroundFillsChangeExactlyTheirRectangle) {
       for (int x = 0; x < 1016; ++x) {
         const bool drin = weiss.links <= x && x < weiss.rechts && weiss.oben <= y && y < weiss.unten;
         const QRgb erwartet = drin ? qRgb(255, 255, 255) : vorher.pixel(x, y);
-        ASSERT_EQ(fl.bild().qimage().pixel(x, y), erwartet) << x << "," << y;
+        ASSERT_EQ(qbild(fl.bild()).pixel(x, y), erwartet) << x << "," << y;
       }
   }
 }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the web edition and serves it at http://localhost:8080/ with a plain
+# static server (Ctrl+C ends it); "bauen" only builds and prints the site's
+# folder as its last line. Installs what is missing, as the other scripts do.
+#
+#   bash scripts/web.sh [bauen]
+# Folders: the desktop build in $MUSTROLAN_BUILD (build/), which writes the
+# tables the web edition needs; the web build in build-web/, the site in
+# build-web/site/. Port: $MUSTROLAN_PORT (8080).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/pakete.sh
+pakete_sicherstellen
+web_pakete_sicherstellen
+export NODE_PATH=/usr/share/nodejs  # emscripten's optimizer requires acorn from there
+
+desktop=$(realpath -m "${MUSTROLAN_BUILD:-build}")
+web=build-web
+site=$PWD/$web/site
+
+# The 80-bit build writes its decisions at the rounding ties and the glyph table.
+[ -f "$desktop/CMakeCache.txt" ] || cmake -S . -B "$desktop" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$desktop" --target gleichstaende_schreiben >/dev/null
+"$desktop/gleichstaende_schreiben" "$desktop/generiert/gleichstaende.inc.neu"
+cmp -s "$desktop/generiert/gleichstaende.inc.neu" "$desktop/generiert/gleichstaende.inc" 2>/dev/null ||
+  mv "$desktop/generiert/gleichstaende.inc.neu" "$desktop/generiert/gleichstaende.inc"
+rm -f "$desktop/generiert/gleichstaende.inc.neu"
+
+emcmake cmake -S web -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DGLEICHSTAENDE="$desktop/generiert/gleichstaende.inc" \
+  -DGLYPHEN="$desktop/generiert/glyphen_13.inc" >/dev/null
+cmake --build "$web" >/dev/null
+
+# The site: the page, the module, the controls' face (Wine's Tahoma, cut to
+# the characters the page shows) and the licence.
+rm -rf "$site.neu"
+mkdir -p "$site.neu"
+cp web/seite/* "$site.neu/"
+cp "$web/mustrolan.js" "$web/mustrolan.wasm" "$site.neu/"
+/usr/bin/python3 -m fontTools.subset /usr/share/wine/fonts/tahoma.ttf \
+  --unicodes="U+0020-007E,U+00A0-00FF,U+2013,U+2026,U+2212,U+201E,U+201C" \
+  --layout-features='' --no-hinting --output-file="$site.neu/tahoma.ttf"
+cp LICENSE "$site.neu/LICENSE.txt"
+git archive --format=tar.gz --prefix=mustrolan/ -o "$site.neu/mustrolan-quelltext.tar.gz" HEAD 2>/dev/null ||
+  tar -czf "$site.neu/mustrolan-quelltext.tar.gz" --exclude='./build*' --exclude=./.git --transform 's,^\.,mustrolan,' .
+rm -rf "$site"
+mv "$site.neu" "$site"
+
+if [ "${1:-}" = bauen ]; then
+  echo "$site"
+  exit 0
+fi
+port=${MUSTROLAN_PORT:-8080}
+echo "MUSTROLAN im Browser: http://localhost:$port/  (beenden mit Strg+C)"
+cd "$site"
+exec python3 -m http.server "$port" --bind 127.0.0.1

@@ -1,0 +1,130 @@
+// The functions the page calls: one state, one raster surface at factor 1 and
+// the redraw that repaints what changed, as in the desktop's window.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "display/ablesung.h"
+#include "display/flaeche/rasterflaeche.h"
+#include "display/neuzeichnen.h"
+#include "display/zeichnen.h"
+#include "signal/einstellungen.h"
+#include "signal/farbschema.h"
+#include "signal/komponenten.h"
+#include "web/befehlsliste.h"
+
+namespace {
+
+constexpr int DIAGRAMMBREITE = 780;  // the plots: columns 0 … 779 of the client area
+
+struct Programm {
+  Zustand z;
+  Rasterflaeche fl;
+  Zeichenstand stand;
+  std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(DIAGRAMMBREITE * Zeichenflaeche::HOEHE * 4);
+  std::vector<int> gebiete;  // changed rectangles of the last redraw: links, oben, rechts, unten
+  std::string text;
+  Befehlsliste befehle;
+
+  Programm() {
+    z.T_s = 1 / z.f_s;  // as the window sets it when it opens
+    fl.schriftfarbe = z.farbe_vordergrund;
+  }
+};
+
+Programm& programm() {
+  static Programm p;
+  return p;
+}
+
+// The canvas wants R, G, B, A bytes; the bitmap holds 0xffRRGGBB words.
+void rgba_kopieren(Programm& p, Rechteck r) {
+  r = r.schnitt({0, 0, DIAGRAMMBREITE, Zeichenflaeche::HOEHE});
+  const Bild& b = p.fl.bild();
+  for (int y = r.oben; y < r.unten; ++y) {
+    const std::uint32_t* q = b.pixeldaten() + y * b.zeilenlaenge();
+    std::uint8_t* z = p.rgba.data() + (static_cast<std::size_t>(y) * DIAGRAMMBREITE + r.links) * 4;
+    for (int x = r.links; x < r.rechts; ++x, z += 4) {
+      const std::uint32_t w = q[x];
+      z[0] = static_cast<std::uint8_t>(w >> 16);
+      z[1] = static_cast<std::uint8_t>(w >> 8);
+      z[2] = static_cast<std::uint8_t>(w);
+      z[3] = 255;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+// The setting as the controls hold it: signal kind 0 … 2 (RG_ein), SB_fein
+// 1 … 16, SB_fsperr 1 … 80, CB_tmax 0 … 7, the colour scheme.
+EMSCRIPTEN_KEEPALIVE void mr_einstellen(int art, int fein, int fsperr, int tmax, int weiss) {
+  Programm& p = programm();
+  signalart_setzen(p.z, static_cast<Signalart>(art));
+  f_ein_setzen(p.z, fein);
+  f_sperr_setzen(p.z, fsperr);
+  t_max_setzen(p.z, tmax);
+  if ((weiss != 0) != p.z.hintergrund_weiss) farbschema_setzen(p.z, weiss != 0);
+  p.fl.schriftfarbe = p.z.farbe_vordergrund;
+}
+
+// phi[j], j = 1 … 10, in whole degrees.
+EMSCRIPTEN_KEEPALIVE void mr_phase(int j, int grad) {
+  if (j >= 1 && j <= 10) programm().z.phi[j] = phase_aus_grad(grad);
+}
+EMSCRIPTEN_KEEPALIVE int mr_phase_grad(int j) {
+  return j >= 1 && j <= 10 ? grad_aus_phase(programm().z.phi[j]) : 0;
+}
+// New random phases, as "Neue Phasenwinkel" draws them.
+EMSCRIPTEN_KEEPALIVE void mr_zufallsphasen(unsigned saat) {
+  Zufallsgenerator gen(saat);
+  zufalls_phasen(programm().z, gen);
+}
+
+// Drops every kept cosine term: the next redraw computes all anew (bench.html).
+EMSCRIPTEN_KEEPALIVE void mr_terme_leeren() { programm().z.terme.leeren(); }
+
+// Redraws and brings the changed part of the plots into the RGBA buffer;
+// returns how many rectangles changed (mr_gebiete holds them).
+EMSCRIPTEN_KEEPALIVE int mr_zeichnen() {
+  Programm& p = programm();
+  const std::vector<Rechteck> neu = neu_zeichnen(p.z, p.fl, p.stand);
+  p.gebiete.clear();
+  for (const Rechteck& r : neu) {
+    rgba_kopieren(p, r);
+    p.gebiete.insert(p.gebiete.end(), {r.links, r.oben, r.rechts, r.unten});
+  }
+  return static_cast<int>(neu.size());
+}
+EMSCRIPTEN_KEEPALIVE const int* mr_gebiete() { return programm().gebiete.data(); }
+
+// The plots' 780 × 706 pixels as R, G, B, A bytes, row after row.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mr_rgba() { return programm().rgba.data(); }
+
+// The readout at the designed point (x, y), UTF-8, empty on background.
+EMSCRIPTEN_KEEPALIVE const char* mr_ablesung(int x, int y) {
+  Programm& p = programm();
+  p.text = ablesung(p.z, x, y);
+  return p.text.c_str();
+}
+
+// The operations of a whole redraw of the current setting (see
+// befehlsliste.h); returns how many, mr_befehlsdaten holds them.
+EMSCRIPTEN_KEEPALIVE int mr_befehle() {
+  Programm& p = programm();
+  p.befehle.leeren();
+  p.befehle.schriftfarbe = p.fl.schriftfarbe;
+  zeichnen(p.z, p.befehle);
+  return p.befehle.anzahl();
+}
+EMSCRIPTEN_KEEPALIVE const std::int32_t* mr_befehlsdaten() { return programm().befehle.daten.data(); }
+EMSCRIPTEN_KEEPALIVE const char* mr_befehlstext(int i) {
+  const auto& t = programm().befehle.texte;
+  return i >= 0 && static_cast<std::size_t>(i) < t.size() ? t[static_cast<std::size_t>(i)].c_str() : "";
+}
+
+}  // extern "C"
