@@ -1,15 +1,13 @@
 #include "display/sprechtext.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
+#include "signal/zahltext.h"
+
 std::string sprechzahl(Real v, int stellen) {
-  char puffer[64];
-  const auto [ende, fehler] =
-      std::to_chars(puffer, puffer + sizeof puffer, std::fabs(v), std::chars_format::fixed, stellen);
-  std::string s(puffer, fehler == std::errc{} ? ende : puffer);
+  std::string s = zahltext(std::fabs(v), std::chars_format::fixed, stellen);
   if (const auto punkt = s.find('.'); punkt != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
