@@ -224,6 +224,7 @@ void Einstellungen::steuerelemente_anwenden(TForm1& fenster) const {
     fenster.tmax_klick();
   }
   if (schwarz) fenster.invertieren_click();
+  if (kontrast) fenster.kontrast_umschalten();
 }
 
 namespace {
@@ -254,6 +255,9 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                   QStringLiteral("D1,D2,…"));
   const QCommandLineOption schwarz(QStringLiteral("schwarz"),
                                    QStringLiteral("Schwarzer Hintergrund."));
+  const QCommandLineOption kontrast(QStringLiteral("kontrast"),
+                                    QStringLiteral("Hoher Kontrast: die Diagramme in kräftigen Farben, gesperrte "
+                                                   "Linien gestrichelt, Spiegellinien mit Quadrat (wie Strg+Umschalt+K)."));
   const QCommandLineOption daten(QStringLiteral("daten"),
                                  QStringLiteral("Schreibt die berechneten Werte als JSON (- für die Standardausgabe)."),
                                  QStringLiteral("DATEI"));
@@ -269,7 +273,7 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                   QStringLiteral("FORMAT"));
   const QCommandLineOption nur_diagramme(QStringLiteral("nur-diagramme"),
                                          QStringLiteral("Das Bild zeigt nur die Diagramme, ohne die Bedienelemente."));
-  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, daten, bild, format, skala,
+  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, kontrast, daten, bild, format, skala,
                 nur_diagramme});
 
   const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
@@ -317,6 +321,7 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
         return std::nullopt;
       }
   a.einstellungen.schwarz = p.isSet(schwarz);
+  a.einstellungen.kontrast = p.isSet(kontrast);
 
   if (!p.isSet(daten) && !p.isSet(bild)) {
     fehler = QStringLiteral("es fehlt --daten DATEI oder --bild DATEI; ohne Argumente öffnet sich das Fenster");
