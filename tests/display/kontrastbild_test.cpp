@@ -128,6 +128,20 @@ TEST_P(Linienform, StoppedAndImageLinesDifferInShape) {
     for (int x : {durch - 2, durch + 2}) EXPECT_EQ(b.pixel(x, y), grund) << x << ", " << y;
 }
 
+// A stopped line off the stop band shows: triangle band at 5 kHz, f_sperr
+// 1.5 kHz; component 1 at 0.5 kHz with A = 0.1 has its image at 99.5 kHz,
+// column 305 + round(199.5 / 200 · 450) = 754, right of the band's end
+// (column 744), 17 pixels high (rows 658 … 674 of the output spectrum).
+// Most of its pixels stand out from the background (a dashed line has gaps).
+TEST_P(Linienform, AStoppedLineOffTheStopBandShows) {
+  const QImage b = kontrastbild({"", Signalart::dreieck_band, 1, 1, 0, GetParam()});
+  const QRgb grund = b.pixel(3, 100);
+  ASSERT_EQ(spalte(99.5L), 754);
+  int sichtbar = 0;
+  for (int y = 658; y <= 674; ++y) sichtbar += b.pixel(754, y) != grund && kontrast(b.pixel(754, y), grund) >= 3;
+  EXPECT_GE(sichtbar, 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Kontrastbild,
     testing::Values(Fall{"cosine_20kHz_light", Signalart::eine_frequenz, 4, 50, 3, false},
