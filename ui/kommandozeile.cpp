@@ -257,7 +257,8 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                    QStringLiteral("Schwarzer Hintergrund."));
   const QCommandLineOption kontrast(QStringLiteral("kontrast"),
                                     QStringLiteral("Hoher Kontrast: die Diagramme in kräftigen Farben, gesperrte "
-                                                   "Linien gestrichelt, Spiegellinien mit Quadrat (wie Strg+Umschalt+K)."));
+                                                   "Linien gestrichelt, Spiegellinien mit Quadrat "
+                                                   "(wie Strg+Umschalt+K)."));
   const QCommandLineOption daten(QStringLiteral("daten"),
                                  QStringLiteral("Schreibt die berechneten Werte als JSON (- für die Standardausgabe)."),
                                  QStringLiteral("DATEI"));

@@ -399,7 +399,8 @@ class TstKommandozeile : public QObject {
     QTest::addColumn<QStringList>("argumente");
     QTest::newRow("Start") << QStringList{};
     QTest::newRow("schwarz") << QStringList{"--schwarz"};
-    QTest::newRow("Band, gesperrte Linien") << QStringList{"--signal", "rechteck", "--f-ein", "80", "--f-sperr", "30.5"};
+    QTest::newRow("Band, gesperrte Linien")
+        << QStringList{"--signal", "rechteck", "--f-ein", "80", "--f-sperr", "30.5"};
   }
   void daten_mit_kontrast_unveraendert() {
     QFETCH(QStringList, argumente);

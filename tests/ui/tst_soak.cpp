@@ -708,9 +708,10 @@ QString Soak::pruefen() {
   if (f.hoher_kontrast() != kontrast_)
     return QStringLiteral("hoher Kontrast %1 erwartet").arg(kontrast_ ? QStringLiteral("") : QStringLiteral("nicht"));
   // In the high-contrast scheme the texts take its foreground, black or white.
-  const Farbe schrift = invertiert_ == 0 && !kontrast_ ? Farbe{std::uint8_t(standard.red()), std::uint8_t(standard.green()),
-                                                 std::uint8_t(standard.blue())}
-                                         : (weiss ? Farbe{0, 0, 0} : Farbe{255, 255, 255});
+  const Farbe schrift =
+      invertiert_ == 0 && !kontrast_
+          ? Farbe{std::uint8_t(standard.red()), std::uint8_t(standard.green()), std::uint8_t(standard.blue())}
+          : (weiss ? Farbe{0, 0, 0} : Farbe{255, 255, 255});
   if (!(f.flaeche().schriftfarbe == schrift)) return QStringLiteral("falsche Schriftfarbe der Diagramme");
   const int inv = invertiert_ == 0 ? 0 : 1 + invertiert_ % 2;
   if (!vergleich_ || vergleich_->fein != fein || vergleich_->fsperr != fsperr || vergleich_->tmax != tmax ||
