@@ -211,3 +211,5 @@ std::string meldung_farbschema(const Zustand& z, bool kontrast) {
   return std::string(kontrast ? "Hoher Kontrast, " : "Farbschema ") +
          (z.hintergrund_weiss ? "heller Hintergrund." : "dunkler Hintergrund.");
 }
+
+std::string meldung_kontrast(bool an) { return an ? "Hoher Kontrast ein." : "Hoher Kontrast aus."; }

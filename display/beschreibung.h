@@ -38,3 +38,5 @@ std::string meldung_spektrum(const Zustand& z);    // f_ein, f_sperr, the signal
 std::string meldung_zeitbereich(const Zustand& z);  // CB_tmax
 std::string meldung_phasen(const Zustand& z);       // new random phases
 std::string meldung_farbschema(const Zustand& z, bool kontrast);
+// After the high-contrast scheme was switched on (an) or off.
+std::string meldung_kontrast(bool an);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "display/flaeche/zeichenflaeche.h"
+
 namespace {
 
 // Designed colour, its high-contrast counterpart. The designed scheme of the
@@ -37,4 +39,8 @@ Farbe kontrastfarbe(Farbe entwurf, bool hell) {
   for (const auto& [von, nach] : hell ? HELL : DUNKEL)
     if (von == entwurf) return nach;
   return entwurf;
+}
+
+Farbe anzeigefarbe(const Zustand& z, const Zeichenflaeche& fl, Farbe entwurf) {
+  return fl.hoher_kontrast ? kontrastfarbe(entwurf, z.hintergrund_weiss) : entwurf;
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include "signal/farbe.h"
+#include "signal/zustand.h"
+
+class Zeichenflaeche;
 
 // The high-contrast scheme: a mapping of the colours the plots are drawn
 // with, applied on the way to the screen; the state keeps its designed
@@ -8,3 +11,7 @@
 // by at least 3:1, every text by at least 4.5:1 (WCAG 2.1 AA). A colour the
 // mapping does not know stays as it is.
 Farbe kontrastfarbe(Farbe entwurf, bool hell);
+
+// The colour the plots show on fl for a designed colour: as designed, or with
+// fl.hoher_kontrast its counterpart for the background in force.
+Farbe anzeigefarbe(const Zustand& z, const Zeichenflaeche& fl, Farbe entwurf);

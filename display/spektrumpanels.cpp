@@ -1,7 +1,10 @@
 #include "display/spektrumpanels.h"
 
+#include <algorithm>
+
 #include "display/achse.h"
 #include "display/flaeche/zeichenflaeche.h"
+#include "display/kontrast.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ void strich(Zeichenflaeche& fl, int x, int y_unten) {
 void rahmen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl, const Spektrumzeile& zeile) {
   const int y_unten = zeile.y_unten();
   const int x0 = s.x_null;
-  fl.stiftfarbe = z.farbe_vordergrund;
+  fl.stiftfarbe = anzeigefarbe(z, fl, z.farbe_vordergrund);
   achse_waagrecht(fl, SPEKTRUMSPALTE.x_links, y_unten, SPEKTRUMSPALTE.x_rechts + 10);
   fl.TextOut(SPEKTRUMSPALTE.x_rechts - 14, y_unten + 17, "f / f s");
   fl.TextOut(zeile.beschriftung_x, y_unten + 17, zeile.beschriftung);
@@ -32,12 +35,50 @@ void rahmen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl, const 
   for (int x : s.striche) strich(fl, x, y_unten);
 }
 
-// A line from the base line up to the given height, with the given pen.
-void spektrallinie(Zeichenflaeche& fl, const Spektrumzeile& zeile, Stift stift, int x, int hoehe) {
-  stift_setzen(fl, stift.farbe, stift.breite);
-  fl.MoveTo(x, zeile.y_unten());
-  fl.LineTo(x, zeile.y_unten() - hoehe);
+// What a line is, which the high-contrast scheme shows by its shape as well
+// as by its colour.
+enum class Linienform { gewoehnlich, gesperrt, spiegel };
+
+// The dashes of a stopped line: this many pixels drawn, then a gap, from the tip down.
+constexpr int STRICH = 4, LUECKE = 3;
+// The square on the tip of an image line: this many pixels wide and high.
+constexpr int MARKE = 6;
+
+// A line from the base line up to the given height, with the given pen. In
+// the high-contrast scheme a stopped line is dashed (its tip always drawn)
+// and an image line carries a filled square on its tip.
+void spektrallinie(const Zustand& z, Zeichenflaeche& fl, const Spektrumzeile& zeile, Stift stift, Linienform art,
+                   int x, int hoehe) {
+  const int unten = zeile.y_unten();
+  stift_setzen(fl, anzeigefarbe(z, fl, stift.farbe), stift.breite);
+  if (!fl.hoher_kontrast || art == Linienform::gewoehnlich || hoehe <= 0) {
+    fl.MoveTo(x, unten);
+    fl.LineTo(x, unten - hoehe);
+    return;
+  }
+  if (art == Linienform::gesperrt) {
+    // A 1-pixel line paints the rows unten … unten − hoehe + 1.
+    for (int oben = unten - hoehe + 1; oben <= unten; oben += STRICH + LUECKE) {
+      fl.MoveTo(x, std::min(oben + STRICH - 1, unten));
+      fl.LineTo(x, oben - 1);
+    }
+    return;
+  }
+  fl.MoveTo(x, unten);
+  fl.LineTo(x, unten - hoehe);
+  // The pen's footprint reaches stift_von(breite) past the tip; the square
+  // starts there, centred on the line's columns.
+  const int oben = unten - hoehe + stift_von(stift.breite);
+  const int links = x + stift_von(stift.breite) - (MARKE - stift.breite) / 2;
+  stift_setzen(fl, fl.stiftfarbe, 1);
+  fl.pinselfarbe = fl.stiftfarbe;
+  fl.pinselstil = Zeichenflaeche::Pinselstil::voll;
+  fl.Rectangle(links, oben, links + MARKE, oben + MARKE);
+  fl.pinselstil = Zeichenflaeche::Pinselstil::leer;
 }
+
+// The lines drawn in the image colour are the image lines.
+Linienform art_der_farbe(Farbe c) { return c == FARBE_SPIEGEL ? Linienform::spiegel : Linienform::gewoehnlich; }
 
 }  // namespace
 
@@ -97,10 +138,10 @@ void eingangsspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichen
   for (int j = 1; j <= eingangsspektrum_eintraege(z); ++j) {
     const Linie& l = z.spektrum_ein[j];
     if (!im_bereich(z, l.f)) continue;
-    spektrallinie(fl, EINGANGSSPEKTRUM, eingangslinie_stift(l), frequenz_x(z, l.f),
+    spektrallinie(z, fl, EINGANGSSPEKTRUM, eingangslinie_stift(l), Linienform::gewoehnlich, frequenz_x(z, l.f),
                   linien_hoehe(z, l.A, EINGANGSSPEKTRUM.spanne));
   }
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
 }
 
 void pamspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl) {
@@ -108,9 +149,9 @@ void pamspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichenflaec
   for (int j = 1; j <= PAMSPEKTRUM_EINTRAEGE; ++j) {
     const Linie& l = z.spektrum_pam[j];
     if (!im_bereich(z, l.f)) continue;
-    spektrallinie(fl, PAMSPEKTRUM, pamlinie_stift(l), s.pam_x[j], s.pam_hoehe[j]);
+    spektrallinie(z, fl, PAMSPEKTRUM, pamlinie_stift(l), art_der_farbe(l.farbe), s.pam_x[j], s.pam_hoehe[j]);
   }
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
 }
 
 // The output spectrum shades the two stop bands and shows each line as passed
@@ -118,8 +159,8 @@ void pamspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichenflaec
 void ausgangsspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl) {
   rahmen(z, s, fl, AUSGANGSSPEKTRUM);
   fl.pinselstil = Zeichenflaeche::Pinselstil::voll;
-  fl.pinselfarbe = FARBE_SPERRBAND;
-  fl.stiftfarbe = FARBE_SPERRBAND;
+  fl.pinselfarbe = anzeigefarbe(z, fl, FARBE_SPERRBAND);
+  fl.stiftfarbe = fl.pinselfarbe;
   const Sperrbaender b = sperrbaender(z);
   for (const Rechteck& r : {b.links, b.rechts})
     if (!r.leer()) fl.Rectangle(r.links, r.oben, r.rechts, r.unten);
@@ -128,7 +169,14 @@ void ausgangsspektrum_zeichnen(const Zustand& z, const Spektrumlagen& s, Zeichen
   for (int j = 1; j <= ausgangsspektrum_eintraege(z); ++j) {
     const Linie& l = z.spektrum_pam[j];
     if (!im_bereich(z, l.f)) continue;
-    spektrallinie(fl, AUSGANGSSPEKTRUM, ausgangslinie_stift(z, l), s.pam_x[j], s.pam_hoehe[j]);
+    Stift stift = ausgangslinie_stift(z, l);
+    const bool durch = durchgelassen(z, l.f);
+    // A band's stopped lines are white as designed, which the light
+    // background would swallow off the stop band: in the high-contrast
+    // scheme every stopped line takes the colour for stopped lines.
+    if (fl.hoher_kontrast && !durch) stift.farbe = z.farbe_gesperrt;
+    const Linienform art = !durch ? Linienform::gesperrt : art_der_farbe(stift.farbe);
+    spektrallinie(z, fl, AUSGANGSSPEKTRUM, stift, art, s.pam_x[j], s.pam_hoehe[j]);
   }
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
 }

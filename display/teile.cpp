@@ -1,5 +1,6 @@
 #include "display/teile.h"
 
+#include "display/kontrast.h"
 #include "display/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
 
@@ -11,22 +12,23 @@ constexpr int FENSTER_BREITE = 1024, FENSTER_HOEHE = 740;
 
 // The background in the window colour and the frame in the foreground colour.
 void grund(const Zustand& z, Zeichenflaeche& fl) {
-  fl.fensterfarbe = z.farbe_hintergrund;
-  fl.pinselfarbe = z.farbe_hintergrund;
-  fl.stiftfarbe = z.farbe_hintergrund;
+  const Farbe hinten = anzeigefarbe(z, fl, z.farbe_hintergrund);
+  fl.fensterfarbe = hinten;
+  fl.pinselfarbe = hinten;
+  fl.stiftfarbe = hinten;
   fl.pinselstil = Zeichenflaeche::Pinselstil::voll;
   fl.Rectangle(0, 0, FENSTER_BREITE, FENSTER_HOEHE);
-  fl.stiftfarbe = z.farbe_vordergrund;
+  fl.stiftfarbe = anzeigefarbe(z, fl, z.farbe_vordergrund);
   fl.pinselstil = Zeichenflaeche::Pinselstil::leer;
   fl.Rectangle(0, 0, FENSTER_BREITE, FENSTER_HOEHE);
 }
 
 // A 2-pixel separator across the whole window, 15 pixels below a time panel.
 void trennlinie(const Zustand& z, Zeichenflaeche& fl, int y_unten) {
-  stift_setzen(fl, z.farbe_vordergrund, 2);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 2);
   fl.MoveTo(0, y_unten + 15);
   fl.LineTo(FENSTER_BREITE, y_unten + 15);
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
 }
 
 }  // namespace
@@ -49,6 +51,6 @@ void teil_zeichnen(Teil t, const Zustand& z, const Lagen& l, Zeichenflaeche& fl)
 }
 
 void abschluss_setzen(const Zustand& z, Zeichenflaeche& fl) {
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
   fl.pinselstil = Zeichenflaeche::Pinselstil::leer;
 }

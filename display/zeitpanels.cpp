@@ -1,6 +1,7 @@
 #include "display/zeitpanels.h"
 
 #include "display/achse.h"
+#include "display/kontrast.h"
 #include "display/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
 
@@ -49,16 +50,16 @@ Zeithoehen zeithoehen(const Zustand& z) {
 
 void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
   achsenteil(h, fl, y_oben, "t", "u zeitkontinuierlich (t)");
-  stift_setzen(fl, z.farbe_ein, 3);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_ein), 3);
   kurve(fl, y_oben + HOEHE, h.kont);
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
 }
 
 void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
   const int y_unten = y_oben + HOEHE;
   achsenteil(h, fl, y_oben, "k", "u zeitdiskret [k]");
   const int y_null = y_unten - h.null;
-  stift_setzen(fl, z.farbe_pam, 3);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_pam), 3);
   for (int k = 0; k <= z.n_abtast; ++k) {
     // The impulse stands on its sampling column and rises from the zero
     // line, both on designed pixels like the axes; its height is exact.
@@ -70,14 +71,14 @@ void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl
     fl.fein_linie(spitze);
     fl.fein_rechteck(versetzt(-1), versetzt(2));  // its tip: a 5 × 5 square with the 3-pixel pen
   }
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
   kurve(fl, y_unten, h.kont);
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
 }
 
 void ausgangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
   achsenteil(h, fl, y_oben, "t", "u rekonstruiert (t)");
-  stift_setzen(fl, FARBE_REKONSTRUIERT, 3);
+  stift_setzen(fl, anzeigefarbe(z, fl, FARBE_REKONSTRUIERT), 3);
   kurve(fl, y_oben + HOEHE, h.rekon);
-  stift_setzen(fl, z.farbe_vordergrund, 1);
+  stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
 }

@@ -231,6 +231,7 @@ void Einstellungen::steuerelemente_anwenden(TForm1& fenster) const {
   }
   if (phasen_grad) fenster.phasen_setzen(*phasen_grad);
   if (schwarz) fenster.invertieren_click();
+  if (kontrast) fenster.kontrast_umschalten();
 }
 
 void Einstellungen::ergaenzen(const Einstellungen& andere) {
@@ -240,6 +241,7 @@ void Einstellungen::ergaenzen(const Einstellungen& andere) {
   if (!tmax_index) tmax_index = andere.tmax_index;
   if (!phasen_grad) phasen_grad = andere.phasen_grad;
   schwarz = schwarz || andere.schwarz;
+  kontrast = kontrast || andere.kontrast;
 }
 
 Einstellungen Einstellungen::aus_szenario(const Szenario& s) {
@@ -297,6 +299,10 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                   QStringLiteral("D1,D2,…"));
   const QCommandLineOption schwarz(QStringLiteral("schwarz"),
                                    QStringLiteral("Schwarzer Hintergrund."));
+  const QCommandLineOption kontrast(QStringLiteral("kontrast"),
+                                    QStringLiteral("Hoher Kontrast: die Diagramme in kräftigen Farben, gesperrte "
+                                                   "Linien gestrichelt, Spiegellinien mit Quadrat "
+                                                   "(wie Strg+Umschalt+K)."));
   const QCommandLineOption daten(QStringLiteral("daten"),
                                  QStringLiteral("Schreibt die berechneten Werte als JSON (- für die Standardausgabe)."),
                                  QStringLiteral("DATEI"));
@@ -326,7 +332,7 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                    QStringLiteral("Schreibt die Wertetabelle (Spektrallinien und Abtastwerte) als "
                                                   "CSV-Datei (- für die Standardausgabe)."),
                                    QStringLiteral("DATEI"));
-  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, szenario, szenarien_zeigen, daten,
+  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, kontrast, szenario, szenarien_zeigen, daten,
                 bild, format, skala, nur_diagramme, klang, tabelle});
 
   const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
@@ -379,6 +385,8 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
         return std::nullopt;
       }
   a.einstellungen.schwarz = p.isSet(schwarz);
+  a.einstellungen.kontrast = p.isSet(kontrast);
+
   if (p.isSet(szenario)) {
     const QString name = p.value(szenario);
     a.szenario = szenario_finden(name.toStdString());

@@ -19,6 +19,7 @@ struct Einstellungen {
   std::optional<int> tmax_index;       // CB_tmax, 0 … 7
   std::optional<std::vector<int>> phasen_grad;  // phi[1 …] in whole degrees
   bool schwarz = false;
+  bool kontrast = false;  // the plots in the high-contrast scheme; the state keeps its colours
 
   // Sets the state the way the window's handlers would.
   void anwenden(Zustand& z) const;

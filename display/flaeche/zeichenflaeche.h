@@ -51,6 +51,9 @@ class Zeichenflaeche {
   Pinselstil pinselstil = Pinselstil::voll;
   Farbe schriftfarbe{0, 0, 0};
   Farbe fensterfarbe{255, 255, 255};  // the window's own background colour
+  // The plots in the high-contrast scheme (display/kontrast.h): the panels
+  // ask for every colour through it and show a line's kind by its shape too.
+  bool hoher_kontrast = false;
 
   virtual void MoveTo(int x, int y) {
     position_ = {x, y};

@@ -56,6 +56,13 @@ Aenderung schema(bool weiss) {
     fl.schriftfarbe = z.farbe_vordergrund;
   };
 }
+// The high-contrast scheme on or off, its texts in the scheme's foreground.
+Aenderung kontrast(bool an) {
+  return [an](Zustand& z, Zeichenflaeche& fl) {
+    fl.hoher_kontrast = an;
+    fl.schriftfarbe = z.farbe_vordergrund;
+  };
+}
 // The cutoff dragged from a to b, one position a step.
 std::vector<Aenderung> ziehen(std::function<Aenderung(int)> setzen, int a, int b) {
   std::vector<Aenderung> s;
@@ -89,6 +96,9 @@ const std::vector<Folge>& folgen() {
       {"colour_scheme",
        {schema(false), fsperr(10), fein(3), schema(true), fsperr(11), schema(false), tmax(6), schema(false)}},
       {"nothing_changes", {fsperr(50), fsperr(50), fsperr(50)}},
+      {"high_contrast",
+       {kontrast(true), fsperr(10), art(Signalart::rechteck_band), schema(false), fein(3), kontrast(false),
+        tmax(6), kontrast(true), schema(true), fsperr(60), art(Signalart::eine_frequenz), kontrast(false)}},
   };
   return f;
 }
@@ -100,6 +110,7 @@ void zustand_gleich(const Zeichenflaeche& a, const Zeichenflaeche& b) {
   EXPECT_EQ(a.pinselstil, b.pinselstil);
   EXPECT_EQ(a.schriftfarbe, b.schriftfarbe);
   EXPECT_EQ(a.fensterfarbe, b.fensterfarbe);
+  EXPECT_EQ(a.hoher_kontrast, b.hoher_kontrast);
   EXPECT_EQ(a.position(), b.position());
 }
 
@@ -116,7 +127,7 @@ class Neuzeichnen : public ::testing::TestWithParam<Fall> {};
 
 // After every step the surface that was repainted in part, step by step,
 // equals a new surface of the same kind given one full redraw of the same
-// setting (with the font colour the window gives it).
+// setting (with the font colour and scheme the window gives it).
 TEST_P(Neuzeichnen, EqualsAFullRedrawOnANewSurface) {
   const Fall& fall = GetParam();
   const Folge& folge = folgen()[static_cast<std::size_t>(fall.folge)];
@@ -133,6 +144,7 @@ TEST_P(Neuzeichnen, EqualsAFullRedrawOnANewSurface) {
     Zustand frisch = z;
     Flaeche ganz(fall.k);
     ganz.fl->schriftfarbe = teilweise.fl->schriftfarbe;
+    ganz.fl->hoher_kontrast = teilweise.fl->hoher_kontrast;
     zeichnen(frisch, *ganz.fl);
     ASSERT_TRUE(teilweise.pixel() == ganz.pixel());
     zustand_gleich(*teilweise.fl, *ganz.fl);

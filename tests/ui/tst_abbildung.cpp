@@ -273,27 +273,32 @@ class TstAbbildung : public QObject {
     QTest::addColumn<int>("tmax");    // CB_tmax index
     QTest::addColumn<QList<int>>("grad");
     QTest::addColumn<bool>("schwarz");
+    QTest::addColumn<bool>("kontrast");
     QTest::addColumn<bool>("nur");
     QTest::addColumn<double>("skala");
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("erwartet");
-    QTest::newRow("Start") << 0 << 1 << 50 << 3 << QList<int>{} << false << false << 1.0 << "/tmp/a/bild.png"
+    QTest::newRow("Start") << 0 << 1 << 50 << 3 << QList<int>{} << false << false << false << 1.0 << "/tmp/a/bild.png"
                            << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --bild bild.png";
     QTest::newRow("alles anders")
-        << 1 << 16 << 1 << 7 << QList<int>{10, 20} << true << true << 1.5 << "abb.pdf"
+        << 1 << 16 << 1 << 7 << QList<int>{10, 20} << true << false << true << 1.5 << "abb.pdf"
         << "mustrolan --signal rechteck --f-ein 80 --f-sperr 1.5 --t-max 120 --phasen 10,20 --schwarz "
            "--nur-diagramme --skala 1.5 --bild abb.pdf";
     QTest::newRow("zehn Phasen, Nullen innen")
-        << 2 << 10 << 80 << 0 << QList<int>{179, 0, 1, 2, 3, 4, 5, 6, 7, 8} << false << false << 2.0
+        << 2 << 10 << 80 << 0 << QList<int>{179, 0, 1, 2, 3, 4, 5, 6, 7, 8} << false << false << false << 2.0
         << "x.svg"
         << "mustrolan --signal dreieck --f-ein 50 --f-sperr 80.5 --t-max 5 --phasen 179,0,1,2,3,4,5,6,7,8 "
            "--skala 2 --bild x.svg";
     QTest::newRow("Leerzeichen und Apostroph")
-        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << 1.25 << "/tmp/Tom's Bild 1.png"
+        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << false << 1.25 << "/tmp/Tom's Bild 1.png"
         << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --skala 1.25 --bild 'Tom'\\''s Bild 1.png'";
     QTest::newRow("Name wie eine Option")
-        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << 1.0 << "/tmp/-x.png"
+        << 0 << 1 << 50 << 3 << QList<int>{} << false << false << false << 1.0 << "/tmp/-x.png"
         << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --bild ./-x.png";
+    QTest::newRow("hoher Kontrast")
+        << 0 << 1 << 50 << 3 << QList<int>{} << true << true << false << 1.0 << "k.png"
+        << "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --schwarz --kontrast "
+           "--bild k.png";
   }
   void befehlszeile_schreibt_die_einstellungen() {
     QFETCH(int, art);
@@ -302,6 +307,7 @@ class TstAbbildung : public QObject {
     QFETCH(int, tmax);
     QFETCH(QList<int>, grad);
     QFETCH(bool, schwarz);
+    QFETCH(bool, kontrast);
     QFETCH(bool, nur);
     QFETCH(double, skala);
     QFETCH(QString, datei);
@@ -313,7 +319,7 @@ class TstAbbildung : public QObject {
     t_max_setzen(s, tmax);
     for (int j = 0; j < grad.size(); ++j) s.phi[j + 1] = phase_aus_grad(grad[j]);
     if (schwarz) farbschema_setzen(s, false);
-    QCOMPARE(befehlszeile(s, nur, skala, datei), erwartet);
+    QCOMPARE(befehlszeile(s, kontrast, nur, skala, datei), erwartet);
   }
 
   // Running the command line a PNG carries gives that PNG again, byte for byte.
@@ -339,16 +345,22 @@ class TstAbbildung : public QObject {
     QTest::addColumn<bool>("nur");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QSize>("groesse");
-    QTest::newRow("nur Diagramme") << true << 1.0 << QSize(780, 706);
-    QTest::newRow("ganzes Fenster") << false << 1.0 << QSize(1016, 706);
-    QTest::newRow("nur Diagramme, Zoom 1.5") << true << 1.5 << QSize(1170, 1059);
-    QTest::newRow("ganzes Fenster, Zoom 1.25") << false << 1.25 << QSize(1270, 883);
+    QTest::addColumn<bool>("kontrast");  // Ctrl+Shift+K pressed
+    QTest::newRow("nur Diagramme") << true << 1.0 << QSize(780, 706) << false;
+    QTest::newRow("ganzes Fenster") << false << 1.0 << QSize(1016, 706) << false;
+    QTest::newRow("nur Diagramme, Zoom 1.5") << true << 1.5 << QSize(1170, 1059) << false;
+    QTest::newRow("ganzes Fenster, Zoom 1.25") << false << 1.25 << QSize(1270, 883) << false;
+    QTest::newRow("hoher Kontrast") << true << 1.0 << QSize(780, 706) << true;
+    QTest::newRow("hoher Kontrast, Zoom 1.5") << false << 1.5 << QSize(1524, 1059) << true;
   }
   void fenster_png_metadaten_zeichnen_das_bild_wieder() {
     QFETCH(bool, nur);
     QFETCH(double, zoom);
     QFETCH(QSize, groesse);
+    QFETCH(bool, kontrast);
     f->zoom_setzen(zoom);
+    if (kontrast) QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f->hoher_kontrast(), kontrast);
     f->RG_ein_eintrag[1]->click();
     f->B_phi->click();
     f->SB_fsperr->setValue(12);
@@ -360,6 +372,7 @@ class TstAbbildung : public QObject {
     const QImage vorlage(datei);
     const QString befehl = vorlage.text(QLatin1String(PNG_SCHLUESSEL_BEFEHL));
     QVERIFY(befehl.contains(QLatin1String("--phasen ")));
+    QCOMPARE(befehl.contains(QLatin1String(" --kontrast ")), kontrast);
     QVERIFY(QFile::remove(datei));
     QCOMPARE(ausfuehren(ordner.path(), befehl), 0);
     QCOMPARE(vorlage.size(), groesse);

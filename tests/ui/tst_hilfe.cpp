@@ -133,7 +133,7 @@ class TstHilfe : public QObject {
     for (const char* thema : {"Abtastung", "PAM-Signal", "Spiegellinien", "Aliasing", "Idealer Tiefpass"})
       QVERIFY2(h->text().contains(QString::fromUtf8(thema)), thema);
     for (const char* taste : {"Tab, Umschalt+Tab", "Pfeiltasten", "Leertaste, Eingabe", "Strg+Plus, Strg+Minus",
-                              "Strg+0", "F11", "Strg+S", "Strg+C", "Alt+1 … Alt+9", "F5", "Umschalt+F5",
+                              "Strg+0", "F11", "Strg+Umschalt+K", "Strg+S", "Strg+C", "Alt+1 … Alt+9", "F5", "Umschalt+F5",
                               "F6, F7", "F8", "Strg+T", "Rechtsklick", "F1", "Esc"})
       QVERIFY2(h->text().contains(QString::fromUtf8(taste)), taste);
     for (const char* szenario : {"Kein Aliasing", "Aliasing bei 60 kHz", "Grenzfrequenz zu tief", "Dreieckband"})
@@ -163,6 +163,37 @@ class TstHilfe : public QObject {
     QVERIFY(schwarz.contains(QStringLiteral("(0, 255, 255)")));
     QVERIFY(!schwarz.contains(QStringLiteral("(0, 0, 255)")));
     QVERIFY(schwarz.contains(QStringLiteral("(221, 221, 221)")));  // stopped single-frequency lines
+  }
+
+  // With Ctrl+Shift+K the legend names the high-contrast colours of the
+  // variant in force and the shapes of stopped and image lines: the output
+  // curve (0, 120, 0) on white, (0, 220, 0) on black, not the designed
+  // (0, 196, 0); switched off, the designed legend again.
+  void legendFollowsTheHighContrastScheme() {
+    f->hilfe_zeigen();
+    const QString entwurf = f->hilfefenster()->text();
+    const auto umschalten = [this] { QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier); };
+    umschalten();
+    const QString hell = f->hilfefenster()->text();
+    QVERIFY(hell.contains(QStringLiteral("hoher Kontrast, weißer Hintergrund")));
+    QVERIFY(hell.contains(QStringLiteral("(0, 120, 0)")));
+    QVERIFY(!hell.contains(QStringLiteral("(0, 196, 0)")));
+    QVERIFY(hell.contains(QStringLiteral("gestrichelt")));
+    QVERIFY(hell.contains(QStringLiteral("Quadrat")));
+    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    const QString dunkel = f->hilfefenster()->text();
+    QVERIFY(dunkel.contains(QStringLiteral("hoher Kontrast, schwarzer Hintergrund")));
+    QVERIFY(dunkel.contains(QStringLiteral("(0, 220, 0)")));
+    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    umschalten();
+    QCOMPARE(f->hilfefenster()->text(), entwurf);
+  }
+
+  // The help opened while the high-contrast scheme is on shows its legend.
+  void helpOpenedInHighContrastShowsIt() {
+    QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    f->hilfe_zeigen();
+    QVERIFY(f->hilfefenster()->text().contains(QStringLiteral("hoher Kontrast")));
   }
 };
 

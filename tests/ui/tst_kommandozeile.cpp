@@ -219,6 +219,7 @@ class TstKommandozeile : public QObject {
     zeile("tabelle und daten auf stdout", {"--daten", "-", "--tabelle", "/dev/stdout"}, tabelle);
     zeile("klang und tabelle gleich", {"--klang", "neu.wav", "--tabelle", "./neu.wav"}, tabelle);
     zeile("bild und klang gleich", {"--bild", "neu.png", "--klang", "neu.png"}, klang);
+    zeile("Kontrast mit Wert", {"--kontrast=ja", "--daten", "alt.json"}, "--kontrast");
 
     // Values off the grid.
     zeile("f-ein 7", {"--f-ein", "7", "--daten", "alt.json"}, fein);
@@ -454,12 +455,41 @@ class TstKommandozeile : public QObject {
     QVERIFY(neu.contains(datei));
   }
 
-  // The plots in the picture are those the window draws for the same settings.
-  void bild_zeigt_die_einstellungen() {
+  // The high-contrast scheme maps the display's colours only: the data are
+  // the same, byte for byte, with and without --kontrast.
+  void daten_mit_kontrast_unveraendert_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("Start") << QStringList{};
+    QTest::newRow("schwarz") << QStringList{"--schwarz"};
+    QTest::newRow("Band, gesperrte Linien")
+        << QStringList{"--signal", "rechteck", "--f-ein", "80", "--f-sperr", "30.5"};
+  }
+  void daten_mit_kontrast_unveraendert() {
+    QFETCH(QStringList, argumente);
     const Arbeitsordner ordner;
-    const Lauf l = starten(ordner.dir.path(), {"--signal", "dreieck", "--f-ein", "50", "--f-sperr", "60.5",
-                                               "--t-max", "20", "--phasen", "10,20,30", "--schwarz",
-                                               "--bild", "neu.png"});
+    const Lauf ohne = starten(ordner.dir.path(), argumente + QStringList{"--daten", "-"});
+    const Lauf mit = starten(ordner.dir.path(), argumente + QStringList{"--kontrast", "--daten", "-"});
+    QCOMPARE(ohne.status, 0);
+    QCOMPARE(mit.status, 0);
+    QVERIFY2(mit.fehler.isEmpty(), mit.fehler.constData());
+    QVERIFY(!ohne.aus.isEmpty());
+    QCOMPARE(mit.aus, ohne.aus);
+  }
+
+  // The plots in the picture are those the window draws for the same settings,
+  // with --kontrast in the high-contrast scheme.
+  void bild_zeigt_die_einstellungen_data() {
+    QTest::addColumn<bool>("kontrast");
+    QTest::newRow("entworfen") << false;
+    QTest::newRow("hoher Kontrast") << true;
+  }
+  void bild_zeigt_die_einstellungen() {
+    QFETCH(bool, kontrast);
+    const Arbeitsordner ordner;
+    QStringList argumente{"--signal", "dreieck", "--f-ein", "50", "--f-sperr", "60.5",
+                          "--t-max", "20", "--phasen", "10,20,30", "--schwarz", "--bild", "neu.png"};
+    if (kontrast) argumente.prepend(QStringLiteral("--kontrast"));
+    const Lauf l = starten(ordner.dir.path(), argumente);
     QCOMPARE(l.status, 0);
     QImage b(ordner.pfad(QStringLiteral("neu.png")));
     QVERIFY(!b.isNull());
@@ -476,6 +506,7 @@ class TstKommandozeile : public QObject {
     farbschema_setzen(z, false);
     Rasterflaeche fl;
     fl.schriftfarbe = z.farbe_vordergrund;
+    fl.hoher_kontrast = kontrast;
     zeichnen(z, fl);
     // Left of x = 780 nothing but the plots.
     const QRect diagramme(0, 0, 780, Zeichenflaeche::HOEHE);
@@ -890,7 +921,7 @@ class TstKommandozeile : public QObject {
     const Lauf l = starten(ordner.dir.path(), {"--help"});
     QCOMPARE(l.status, 0);
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
-    for (const char* option : {"--signal", "--f-ein", "--f-sperr", "--t-max", "--phasen", "--schwarz",
+    for (const char* option : {"--signal", "--f-ein", "--f-sperr", "--t-max", "--phasen", "--schwarz", "--kontrast",
                                "--daten", "--bild", "--format", "--skala", "--nur-diagramme", "--szenario",
                                "--szenarien", "--klang", "--tabelle"})
       QVERIFY2(l.aus.contains(option), option);

@@ -207,6 +207,7 @@ class Soak {
   QString knopf_klick(QPushButton* k);
   QString fokus_per_maus();
   QString zoom_aktion();
+  QString kontrast_taste();
   QString hinweis_oder_hilfe();
   QString vorlesung_aktion();
   QString szenario_waehlen();
@@ -232,6 +233,7 @@ class Soak {
   // What the test expects, from the signals of the controls.
   Tabelle<Real, 1, 100> erwartete_phasen_;
   int invertiert_ = 0;
+  bool kontrast_ = false;  // the high-contrast scheme, from the Ctrl+Shift+K pressed
   Real zoom_ = 1;          // the window's zoom outside full screen, from the keys pressed
   bool vollbild_ = false;
   int gedruckt_ = 0, beendet_ = 0;
@@ -240,6 +242,7 @@ class Soak {
   // The picture computed from scratch for the last settings seen.
   struct Vergleich {
     int fein = -1, fsperr = -1, tmax = -1, art = -1, invertiert = -1;
+    bool kontrast = false;
     Real faktor = 0;
     Tabelle<Real, 1, 100> phasen;
     Zustand zustand;
@@ -280,6 +283,7 @@ void Soak::laufen() {
   for (int n = 1; n <= aktionen_; ++n) {
     const int zeichnungen_vorher = fenster_.anzahl_zeichnen();
     const Zustand vorher = fenster_.zustand();
+    const bool kontrast_vorher = fenster_.hoher_kontrast();
     QString beschreibung;
     QString fehler;
     try {
@@ -303,7 +307,8 @@ void Soak::laufen() {
           vorher.t_max == nachher.t_max && vorher.eine_frequenz == nachher.eine_frequenz &&
           vorher.rechteck_band == nachher.rechteck_band && vorher.dreieck_band == nachher.dreieck_band &&
           vorher.phi == nachher.phi &&
-          vorher.hintergrund_weiss == nachher.hintergrund_weiss))
+          vorher.hintergrund_weiss == nachher.hintergrund_weiss &&
+          kontrast_vorher == fenster_.hoher_kontrast()))
       fehler = QStringLiteral("eine Einstellung hat sich ohne Neuzeichnen geändert");
 
     verlauf.push_back(QStringLiteral("  %1: %2").arg(n).arg(beschreibung));
@@ -322,7 +327,7 @@ void Soak::laufen() {
 
 QString Soak::aktion() {
   TForm1& f = fenster_;
-  switch (zahl(0, 17)) {
+  switch (zahl(0, 18)) {
     case 0:
     case 1:
     case 2:
@@ -357,6 +362,8 @@ QString Soak::aktion() {
     case 14:
       return hinweis_oder_hilfe();
     case 15:
+      return kontrast_taste();
+    case 16:
       return zoom_aktion();
     default:
       return vorlesung_aktion();
@@ -527,6 +534,16 @@ QString Soak::zoom_aktion() {
   QTest::keyClick(ziel, Qt::Key(taste), mod);
   if (taste == Qt::Key_F11 || verlassen) QTest::qWait(20);  // the platform answers the state change with a resize
   return QStringLiteral("Taste %1 an %2").arg(QKeySequence(taste | int(mod)).toString(), name_von(ziel));
+}
+
+// Ctrl+Shift+K where the focus is: the plots in the high-contrast scheme or
+// back. With the list open the key goes to the list, which keeps it.
+QString Soak::kontrast_taste() {
+  QWidget* ziel = tastaturziel();
+  if (!ziel) ziel = &fenster_;
+  if (!QApplication::activePopupWidget()) kontrast_ = !kontrast_;
+  QTest::keyClick(ziel, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  return QStringLiteral("Strg+Umschalt+K an %1").arg(name_von(ziel));
 }
 
 QString Soak::rollbalken_aktion(QScrollBar* sb) {
@@ -860,16 +877,21 @@ QString Soak::pruefen() {
 
   // Picture and state from scratch, for the settings the controls show.
   const QColor standard = QGuiApplication::palette().color(QPalette::WindowText);
-  const Farbe schrift = invertiert_ == 0 ? Farbe{std::uint8_t(standard.red()), std::uint8_t(standard.green()),
-                                                 std::uint8_t(standard.blue())}
-                                         : (weiss ? Farbe{0, 0, 0} : Farbe{255, 255, 255});
+  if (f.hoher_kontrast() != kontrast_)
+    return QStringLiteral("hoher Kontrast %1 erwartet").arg(kontrast_ ? QStringLiteral("") : QStringLiteral("nicht"));
+  // In the high-contrast scheme the texts take its foreground, black or white.
+  const Farbe schrift =
+      invertiert_ == 0 && !kontrast_
+          ? Farbe{std::uint8_t(standard.red()), std::uint8_t(standard.green()), std::uint8_t(standard.blue())}
+          : (weiss ? Farbe{0, 0, 0} : Farbe{255, 255, 255});
   if (!(f.flaeche().schriftfarbe == schrift)) return QStringLiteral("falsche Schriftfarbe der Diagramme");
   const int inv = invertiert_ == 0 ? 0 : 1 + invertiert_ % 2;
   if (!vergleich_ || vergleich_->fein != fein || vergleich_->fsperr != fsperr || vergleich_->tmax != tmax ||
       vergleich_->art != art || vergleich_->invertiert != inv || !(vergleich_->phasen == erwartete_phasen_) ||
-      vergleich_->faktor != faktor) {
+      vergleich_->faktor != faktor || vergleich_->kontrast != kontrast_) {
     Vergleich v;
     v.fein = fein, v.fsperr = fsperr, v.tmax = tmax, v.art = art, v.invertiert = inv, v.faktor = faktor;
+    v.kontrast = kontrast_;
     v.phasen = erwartete_phasen_;
     v.zustand.phi = erwartete_phasen_;
     f_ein_setzen(v.zustand, fein);
@@ -880,12 +902,14 @@ QString Soak::pruefen() {
     if (faktor == 1) {
       Rasterflaeche neu;
       neu.schriftfarbe = schrift;
+      neu.hoher_kontrast = kontrast_;
       zeichnen(v.zustand, neu);
       v.bild = qbild(neu.bild()).copy();
     } else {
       v.bild = QImage(client_groesse(faktor), QImage::Format_RGB32);
       Malerflaeche neu(v.bild, faktor);
       neu.schriftfarbe = schrift;
+      neu.hoher_kontrast = kontrast_;
       zeichnen(v.zustand, neu);
     }
     vergleich_ = std::move(v);

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "display/flaeche/qbild.h"
+#include "display/flaeche/rasterflaeche.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "tests/ui/fensterinhalt.h"
@@ -296,6 +297,51 @@ class TestTForm1 : public QObject {
     QCOMPARE(f->bild().pixelColor(290, 100), QColor(Qt::white));
     QCOMPARE(f->flaeche().schriftfarbe, (Farbe{0, 0, 0}));
     QCOMPARE(z.farbe_linie, (Farbe{0, 0, 255}));
+  }
+
+  // Ctrl+Shift+K draws the plots in the high-contrast scheme and back: the
+  // state keeps its designed colours, the controls theirs; the white/black
+  // switch picks the scheme's light or dark variant; switched off, the
+  // picture is the designed one again, pixel for pixel.
+  void highContrastKeyTogglesThePlotsOnly() {
+    const QRect plots(0, 0, 780, 706);
+    const QImage vorher = f->bild().copy(plots);
+    const Zustand farben = z;
+    const auto redraw_with_contrast = [&] {
+      Zustand gleich = z;
+      Rasterflaeche frisch;
+      frisch.hoher_kontrast = true;
+      frisch.schriftfarbe = z.farbe_vordergrund;
+      ::zeichnen(gleich, frisch);
+      return qbild(frisch.bild()).copy(plots);
+    };
+    QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f->hoher_kontrast());
+    QCOMPARE(f->bild().copy(plots), redraw_with_contrast());
+    QCOMPARE(fensterinhalt(*f).copy(plots), redraw_with_contrast());
+    QVERIFY(f->bild().copy(plots) != vorher);
+    // The designed output curve's green (2.36:1 on white) is gone from the plots.
+    const QImage b = f->bild().copy(plots).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) QVERIFY(b.pixel(x, y) != qRgb(0, 196, 0));
+    QCOMPARE(z.farbe_linie, farben.farbe_linie);
+    QCOMPARE(z.farbe_gesperrt, farben.farbe_gesperrt);
+    QCOMPARE(z.farbe_pam, farben.farbe_pam);
+    QCOMPARE(z.farbe_ein, farben.farbe_ein);
+    QCOMPARE(z.spektrum_pam, farben.spektrum_pam);
+    QCOMPARE(farbe(f->Panel3), QColor(0, 196, 0));
+
+    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QVERIFY(f->hoher_kontrast());
+    QCOMPARE(f->bild().pixelColor(290, 100), QColor(Qt::black));
+    QCOMPARE(f->flaeche().schriftfarbe, (Farbe{255, 255, 255}));
+    QCOMPARE(f->bild().copy(plots), redraw_with_contrast());
+    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+
+    QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!f->hoher_kontrast());
+    QCOMPARE(f->bild().copy(plots), vorher);
+    QCOMPARE(fensterinhalt(*f).copy(plots), vorher);
   }
 
   void focusStartsOnEndButtonAndCyclesInTabOrder() {

@@ -253,7 +253,7 @@ class TstVorlesung : public QObject {
     t_max_setzen(z, 7);
     z.phi[1] = phase_aus_grad(10);
     z.phi[2] = phase_aus_grad(20);
-    QStringList figur = befehlszeile(z, false, 1, QStringLiteral("abb.png")).split(QLatin1Char(' '));
+    QStringList figur = befehlszeile(z, false, false, 1, QStringLiteral("abb.png")).split(QLatin1Char(' '));
     QCOMPARE(figur.takeFirst(), QStringLiteral("mustrolan"));
     QCOMPARE(figur.mid(figur.size() - 2), (QStringList{"--bild", "abb.png"}));
     QTest::newRow("Befehlszeile einer Abbildung")

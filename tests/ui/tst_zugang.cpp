@@ -228,10 +228,15 @@ class TstZugang : public QObject {
         << 4 << "Neue Phasenwinkel für 1 Komponente: die Zeitsignale ändern ihre Form, die Linienspektren "
                 "bleiben gleich.";
     QTest::newRow("colour scheme") << 5 << "Farbschema dunkler Hintergrund.";
+    QTest::newRow("high contrast on") << 6 << "Hoher Kontrast ein.";
+    QTest::newRow("high contrast off") << 7 << "Hoher Kontrast aus.";
+    QTest::newRow("colour scheme in high contrast") << 8 << "Hoher Kontrast, dunkler Hintergrund.";
   }
   void notices() {
     QFETCH(int, aktion);
     QFETCH(QString, text);
+    f->activateWindow();  // the window's keys act in the active window
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
     QSignalSpy spy(f->zugang()->meldungen(), &Meldungsfeld::gemeldet);
     switch (aktion) {
       case 0: f->SB_fein->setValue(12); break;
@@ -243,6 +248,15 @@ class TstZugang : public QObject {
         break;
       case 4: f->B_phi->click(); break;
       case 5: f->B_hintergrund->click(); break;
+      case 6: QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier); break;
+      case 7:
+      case 8:
+        f->kontrast_umschalten();
+        QTest::qWait(2 * Meldungsfeld::RUHE_MS);
+        spy.clear();
+        if (aktion == 7) QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        else f->B_hintergrund->click();
+        break;
     }
     QCOMPARE(meldung(spy), text);
     QCOMPARE(f->zugang()->meldungen()->text(), text);

@@ -258,7 +258,7 @@ std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a
   // A target whose name does not say the format (a pipe) names it with --format.
   const QString format_angabe = bildformat(datei) == format ? QString() : bildformat_name(format);
   const auto befehl = [&](Real skala) {
-    return befehlszeile(fenster.zustand(), a.nur_diagramme, skala, datei, format_angabe);
+    return befehlszeile(fenster.zustand(), fenster.hoher_kontrast(), a.nur_diagramme, skala, datei, format_angabe);
   };
   switch (format) {
     case Bildformat::png: return raster(fenster, a, "PNG", befehl(rasterfaktor(fenster)), grund);

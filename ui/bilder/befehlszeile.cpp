@@ -41,7 +41,7 @@ QString shell_wort(const QString& wort) {
   return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
-QString befehlszeile(const Zustand& z, bool nur_diagramme, Real skala, const QString& datei,
+QString befehlszeile(const Zustand& z, bool kontrast, bool nur_diagramme, Real skala, const QString& datei,
                      const QString& format) {
   QString name = QFileInfo(datei).fileName();
   if (name.startsWith(QLatin1Char('-'))) name.prepend(QLatin1String("./"));  // not taken for an option
@@ -52,6 +52,7 @@ QString befehlszeile(const Zustand& z, bool nur_diagramme, Real skala, const QSt
                 QStringLiteral("--t-max"), QString::number(static_cast<long long>(std::nearbyint(z.t_max / z.T_s))),
                 QStringLiteral("--phasen"), phasen(z)};
   if (!z.hintergrund_weiss) w << QStringLiteral("--schwarz");
+  if (kontrast) w << QStringLiteral("--kontrast");
   if (nur_diagramme) w << QStringLiteral("--nur-diagramme");
   if (skala != 1) {
     QString s = QString::number(static_cast<double>(skala), 'f', 2);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "signal/szenarien.h"
+#include "display/kontrast.h"
 #include "ui/fenster/zoom.h"
 
 namespace {
@@ -79,24 +80,34 @@ eingestellten Phasen in Grad, passend für die Befehlszeile (--phasen).</p>
 
 }  // namespace
 
-QString hilfe_html(const Zustand& z) {
+QString hilfe_html(const Zustand& z, bool kontrast) {
   QString s = QString::fromUtf8(ERKLAERUNG);
+  const auto farbe = [&](Farbe c) { return kontrast ? kontrastfarbe(c, z.hintergrund_weiss) : c; };
+  const QString hintergrund =
+      z.hintergrund_weiss ? QStringLiteral("weißer Hintergrund") : QStringLiteral("schwarzer Hintergrund");
   s += QStringLiteral("<h3>Farben (%1)</h3><table cellspacing=\"2\" cellpadding=\"3\">")
-           .arg(z.hintergrund_weiss ? QStringLiteral("weißer Hintergrund") : QStringLiteral("schwarzer Hintergrund"));
-  s += farbzeile(z.farbe_hintergrund, QStringLiteral("Hintergrund der Diagramme"));
-  s += farbzeile(z.farbe_vordergrund,
+           .arg(kontrast ? QStringLiteral("hoher Kontrast, ") + hintergrund : hintergrund);
+  s += farbzeile(farbe(z.farbe_hintergrund), QStringLiteral("Hintergrund der Diagramme"));
+  s += farbzeile(farbe(z.farbe_vordergrund),
                  QStringLiteral("Achsen und Beschriftungen; im PAM-Bild das Eingangssignal über den Impulsen"));
-  s += farbzeile(z.farbe_ein, QStringLiteral("Eingangssignal"));
-  s += farbzeile(z.farbe_pam, QStringLiteral("Impulse des PAM-Signals"));
-  s += farbzeile(FARBE_REKONSTRUIERT, QStringLiteral("rekonstruiertes Ausgangssignal"));
-  s += farbzeile(z.farbe_linie, QStringLiteral("Basisbandlinien; bei einer Frequenz jede durchgelassene Linie "
-                                               "des Ausgangsspektrums"));
-  s += farbzeile(FARBE_SPIEGEL, QStringLiteral("Spiegellinien neben &plusmn;f_s; bei einem Band die "
-                                               "durchgelassenen Spiegellinien des Ausgangsspektrums"));
-  s += farbzeile(z.farbe_gesperrt, QStringLiteral("gesperrte Linien bei einer Frequenz"));
-  s += farbzeile(FARBE_UNTERDRUECKT, QStringLiteral("gesperrte Linien eines Bandes (auf weißem Hintergrund nur "
-                                                      "über einem Sperrbereich zu sehen)"));
-  s += farbzeile(FARBE_SPERRBAND, QStringLiteral("Sperrbereiche des idealen Tiefpasses"));
+  s += farbzeile(farbe(z.farbe_ein), QStringLiteral("Eingangssignal"));
+  s += farbzeile(farbe(z.farbe_pam), QStringLiteral("Impulse des PAM-Signals"));
+  s += farbzeile(farbe(FARBE_REKONSTRUIERT), QStringLiteral("rekonstruiertes Ausgangssignal"));
+  s += farbzeile(farbe(z.farbe_linie), QStringLiteral("Basisbandlinien; bei einer Frequenz jede durchgelassene "
+                                                      "Linie des Ausgangsspektrums"));
+  if (kontrast) {
+    s += farbzeile(farbe(FARBE_SPIEGEL), QStringLiteral("Spiegellinien neben &plusmn;f_s, mit einem Quadrat an der "
+                                                        "Spitze; bei einem Band die durchgelassenen Spiegellinien "
+                                                        "des Ausgangsspektrums"));
+    s += farbzeile(farbe(z.farbe_gesperrt), QStringLiteral("gesperrte Linien, gestrichelt"));
+  } else {
+    s += farbzeile(FARBE_SPIEGEL, QStringLiteral("Spiegellinien neben &plusmn;f_s; bei einem Band die "
+                                                 "durchgelassenen Spiegellinien des Ausgangsspektrums"));
+    s += farbzeile(z.farbe_gesperrt, QStringLiteral("gesperrte Linien bei einer Frequenz"));
+    s += farbzeile(FARBE_UNTERDRUECKT, QStringLiteral("gesperrte Linien eines Bandes (auf weißem Hintergrund nur "
+                                                        "über einem Sperrbereich zu sehen)"));
+  }
+  s += farbzeile(farbe(FARBE_SPERRBAND), QStringLiteral("Sperrbereiche des idealen Tiefpasses"));
   s += QStringLiteral("</table>");
 
   s += QStringLiteral("<h3>Tasten</h3><table cellspacing=\"2\" cellpadding=\"3\">");
@@ -107,6 +118,8 @@ QString hilfe_html(const Zustand& z) {
                                              "zurück ins Fenster, eine Stufe kleiner");
   s += tastenzeile("Strg+0", "Darstellung in Originalgröße, auch aus dem Vollbild");
   s += tastenzeile("F11", "Vollbild ein und aus");
+  s += tastenzeile("Strg+Umschalt+K", "hoher Kontrast ein und aus (Diagramme in kräftigen Farben, gesperrte "
+                                      "Linien gestrichelt, Spiegellinien mit Quadrat)");
   s += tastenzeile("Strg+S", "Bild speichern unter …");
   s += tastenzeile("Strg+C", "Bild in die Zwischenablage kopieren");
   s += tastenzeile("Alt+1 … Alt+9", "Szenario für die Vorlesung einstellen (siehe unten)");
@@ -162,7 +175,12 @@ Hilfefenster::Hilfefenster(const Zustand& z, QWidget* eltern)
   auffrischen();
 }
 
-void Hilfefenster::auffrischen() { browser_->setHtml(hilfe_html(z_)); }
+void Hilfefenster::auffrischen() { browser_->setHtml(hilfe_html(z_, kontrast_)); }
+
+void Hilfefenster::kontrast_setzen(bool an) {
+  kontrast_ = an;
+  auffrischen();
+}
 
 QString Hilfefenster::text() const { return browser_->toPlainText(); }
 

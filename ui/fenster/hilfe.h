@@ -7,8 +7,9 @@
 class QTextBrowser;
 
 // The help text as HTML: what sampling, the PAM signal, images, aliasing and
-// the ideal low-pass are; the colours of the scheme in force; every key.
-QString hilfe_html(const Zustand& z);
+// the ideal low-pass are; the colours of the scheme in force (with kontrast
+// the high-contrast one, and the line shapes it adds); every key.
+QString hilfe_html(const Zustand& z, bool kontrast = false);
 
 // The help window: not modal, closed by Esc, its text following the colour
 // scheme of the state it shows.
@@ -19,6 +20,8 @@ class Hilfefenster : public QDialog {
   Hilfefenster(const Zustand& z, QWidget* eltern);
   // Rewrites the text from the state, for a switch of the colour scheme.
   void auffrischen();
+  // The legend of the high-contrast scheme (an) or the designed one.
+  void kontrast_setzen(bool an);
   QString text() const;
   // Sizes the window for the main window's zoom: its designed size times the
   // factor, as far as the screen's free area allows.
@@ -26,5 +29,6 @@ class Hilfefenster : public QDialog {
 
  private:
   const Zustand& z_;
+  bool kontrast_ = false;
   QTextBrowser* browser_;
 };

@@ -23,6 +23,7 @@
 
 #include "display/ablesung.h"
 #include "display/flaeche/qbild.h"
+#include "display/kontrast.h"
 #include "display/schrift.h"
 #include "display/zeichnen.h"
 #include "signal/einstellungen.h"
@@ -130,11 +131,12 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   // of its own: its palette stays as it is, since the controls inherit it and
   // a colour scheme switch must leave them as they are.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  raster_.schriftfarbe = [] {
+  schrift_entwurf_ = [] {
     const QColor c = QGuiApplication::palette().color(QPalette::WindowText);
     return Farbe{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                  static_cast<std::uint8_t>(c.blue())};
   }();
+  raster_.schriftfarbe = schrift_entwurf_;
   steuerelemente_anlegen();
   tasten_anlegen();
   familie_ = new Fensterfamilie(this);
@@ -245,6 +247,7 @@ void TForm1::tasten_anlegen() {
   taste({QKeySequence(Qt::Key_F11)}, &TForm1::vollbild_umschalten);
   taste({QKeySequence(QKeySequence::Save)}, &TForm1::bild_speichern_taste);
   taste({QKeySequence(QKeySequence::Copy)}, &TForm1::bild_kopieren_taste);
+  taste({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)}, &TForm1::kontrast_umschalten);
 }
 
 void TForm1::Form_create() {
@@ -284,10 +287,28 @@ void TForm1::BendeClick() { close(); }
 
 void TForm1::invertieren_click() {
   farbschema_setzen(z_, !z_.hintergrund_weiss);
-  raster_.schriftfarbe = z_.farbe_vordergrund;
-  if (maler_) maler_->schriftfarbe = z_.farbe_vordergrund;
+  schrift_entwurf_ = z_.farbe_vordergrund;
+  darstellung_setzen(hoher_kontrast());
   zeichnen();
   if (hilfe_) hilfe_->auffrischen();
+}
+
+void TForm1::kontrast_umschalten() {
+  darstellung_setzen(!hoher_kontrast());
+  zeichnen();
+  if (hilfe_) hilfe_->kontrast_setzen(hoher_kontrast());
+  emit kontrast_umgeschaltet();
+}
+
+// Texts are written in the designed text colour, or in the high-contrast
+// scheme in its foreground, whatever colour the desktop gives texts.
+void TForm1::darstellung_setzen(bool kontrast) {
+  const Farbe schrift = kontrast ? kontrastfarbe(z_.farbe_vordergrund, z_.hintergrund_weiss) : schrift_entwurf_;
+  for (Zeichenflaeche* fl : {static_cast<Zeichenflaeche*>(&raster_), static_cast<Zeichenflaeche*>(maler_.get())})
+    if (fl) {
+      fl->hoher_kontrast = kontrast;
+      fl->schriftfarbe = schrift;
+    }
 }
 
 void TForm1::Fein_change() {
@@ -591,6 +612,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 void TForm1::hilfe_zeigen() {
   if (!hilfe_) {
     hilfe_ = new Hilfefenster(z_, this);
+    hilfe_->kontrast_setzen(hoher_kontrast());
     hilfe_->zoom_setzen(faktor_);
   }
   hilfe_->show();

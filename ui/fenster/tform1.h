@@ -66,6 +66,10 @@ class TForm1 : public QWidget {
   // Ctrl+S: "Bild speichern unter …"; Ctrl+C: the picture to the clipboard.
   void bild_speichern_taste();
   void bild_kopieren_taste();
+  // Ctrl+Shift+K: the plots in the high-contrast scheme, or back in the
+  // designed one; the white/black switch picks its light or dark variant.
+  void kontrast_umschalten();
+  bool hoher_kontrast() const { return flaeche().hoher_kontrast; }
 
   // Zoom: Ctrl+Plus and Ctrl+Minus step through the zoom steps that fit the
   // screen, Ctrl+0 goes back to 1, F11 toggles full screen at the largest
@@ -138,6 +142,8 @@ class TForm1 : public QWidget {
  signals:
   // After every redraw: the state holds the setting the picture shows.
   void gezeichnet();
+  // After the high-contrast scheme was switched on or off and the plots redrawn.
+  void kontrast_umgeschaltet();
 
  protected:
   bool event(QEvent* e) override;
@@ -157,10 +163,12 @@ class TForm1 : public QWidget {
   QRect fensterrechteck(const Rechteck& r) const;
   QMargins rahmen() const;
   void vollbild_verlassen(Real faktor);  // back to the window at that zoom
+  void darstellung_setzen(bool kontrast);  // the plots' scheme and text colour on the surfaces
 
   Zustand& z_;
   Zufallsgenerator& zufall_;
   Rasterflaeche raster_;  // the surface at factor 1
+  Farbe schrift_entwurf_;  // the plots' text colour in the designed schemes
   // At any other factor: the picture at the final resolution and its surface.
   QImage skalenbild_;
   std::unique_ptr<Malerflaeche> maler_;

@@ -51,7 +51,8 @@ Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
   connect(f_.CB_tmax, &QComboBox::activated, this, [this] { melden(meldung_zeitbereich(f_.zustand())); });
   connect(f_.B_phi, &QPushButton::clicked, this, [this] { melden(meldung_phasen(f_.zustand())); });
   connect(f_.B_hintergrund, &QPushButton::clicked, this,
-          [this] { melden(meldung_farbschema(f_.zustand(), false)); });
+          [this] { melden(meldung_farbschema(f_.zustand(), f_.hoher_kontrast())); });
+  connect(&f_, &TForm1::kontrast_umgeschaltet, this, [this] { melden(meldung_kontrast(f_.hoher_kontrast())); });
 }
 
 void Zugang::namen_setzen() {
