@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/ablesung.h"
+#include "display/beschreibung.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/neuzeichnen.h"
 #include "display/zeichnen.h"
@@ -109,6 +110,22 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mr_rgba() { return programm().rgba.data
 EMSCRIPTEN_KEEPALIVE const char* mr_ablesung(int x, int y) {
   Programm& p = programm();
   p.text = ablesung(p.z, x, y);
+  return p.text.c_str();
+}
+
+// The six plots in words, as the desktop gives them to a screen reader: each
+// plot's name and what it shows now, one line each (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* mr_beschreibung() {
+  Programm& p = programm();
+  p.text.clear();
+  for (Diagramm d : DIAGRAMME) p.text += diagrammname(d) + ": " + diagrammbeschreibung(p.z, d) + "\n";
+  return p.text.c_str();
+}
+
+// What the last change of signal kind, f_ein or f_sperr did, in one sentence.
+EMSCRIPTEN_KEEPALIVE const char* mr_meldung() {
+  Programm& p = programm();
+  p.text = meldung_spektrum(p.z);
   return p.text.c_str();
 }
 

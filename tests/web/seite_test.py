@@ -190,6 +190,27 @@ class Seite(Browser, unittest.TestCase):
         self.gleich(desktop(signal="rechteck", f_ein=30, f_sperr="12.5", t_max=40), "edited address")
         self.assertTrue(self.browser.find_element("css selector", 'input[name="RG_ein"][value="1"]').is_selected())
 
+    def test_the_plots_are_described_in_words_and_a_change_is_announced(self):
+        # The same sentences the desktop gives a screen reader: 60 kHz with
+        # f sperr 50.5 kHz mirrors into 40 kHz, which passes.
+        self.oeffnen("#signal=eine&f-ein=60&f-sperr=50.5&t-max=40")
+        canvas = self.browser.find_element("id", "diagramme")
+        beschreibung = self.browser.find_element("id", canvas.get_attribute("aria-describedby"))
+        text = beschreibung.get_attribute("textContent")
+        self.assertIn("Linienspektrum des Ausgangssignals: idealer Tiefpass mit f sperr 50,5 Kilohertz, "
+                      "2 Linien durchgelassen, 2 gesperrt. Linie bei 40 Kilohertz ist die Spiegellinie von "
+                      "60 Kilohertz, Aliasing.", text)
+        self.assertIn("Rekonstruiertes Ausgangssignal über der Zeit: nicht gleich dem Eingangssignal", text)
+        self.assertEqual(len([z for z in text.split("\n") if z]), 6)
+        ansage = self.browser.find_element("id", "ansage")
+        self.assertEqual(ansage.get_attribute("aria-live"), "polite")
+        WebDriverWait(self.browser, 10).until(
+            lambda b: "Spiegellinie von 60 Kilohertz" in ansage.get_attribute("textContent"))
+        self.browser.find_element("id", "SB_fein").send_keys(Keys.HOME)
+        WebDriverWait(self.browser, 10).until(
+            lambda b: "Spiegellinie" not in ansage.get_attribute("textContent")
+            and ansage.get_attribute("textContent"))
+
     def test_the_whole_site_is_at_most_1_5_mb(self):
         groesse = sum(os.path.getsize(os.path.join(SITE, d)) for d in os.listdir(SITE))
         self.assertLessEqual(groesse, 1.5e6)

@@ -222,10 +222,13 @@ function starten(M) {
       }
     $("fenster").classList.toggle("schwarz", !e.weiss);
     document.body.style.background = e.weiss ? "#fff" : "#000";
-    $("beschreibung").textContent =
-      `Diagramme: ${["eine Frequenz", "rechteckförmiges Band", "dreieckförmiges Band"][e.art]}, ` +
-      `f ein = ${e.fein * 5} kHz, f sperr = ${e.fsperr}.5 kHz, Zeitbereich ${TMAX_FAKTOREN[e.tmax]} Ts.`;
+    // The plots in words, from the desktop's own rules; after a change, once
+    // the input has rested 300 ms, one short notice of what it did.
+    $("beschreibung").textContent = M.UTF8ToString(M._mr_beschreibung());
+    clearTimeout(ansage_uhr);
+    ansage_uhr = setTimeout(() => { $("ansage").textContent = M.UTF8ToString(M._mr_meldung()); }, 300);
   }
+  let ansage_uhr;
 
   // --- At a device pixel ratio other than 1: the same panel code draws on the
   // canvas at the device's resolution (mr_befehle), never a scaled bitmap.
