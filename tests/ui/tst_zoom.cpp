@@ -180,7 +180,7 @@ class TstZoom : public QObject {
     // The last Ctrl+Plus could not grow: a note says so, and goes by itself.
     QVERIFY(notiz(*f) && notiz(*f)->isVisible());
     QCOMPARE(notiz(*f)->text(), QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm."));
-    QTRY_VERIFY_WITH_TIMEOUT(!notiz(*f)->isVisible(), NOTIZ_DAUER_MS + 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!notiz(*f)->isVisible(), NOTIZ_DAUER_MAX_MS + 2000);
     QCOMPARE(f->Memo1->toPlainText(), text);  // the keys went to the window, not the text box
     taste(Qt::Key_Minus);
     QCOMPARE(f->faktor(), 1.75L);
@@ -578,6 +578,26 @@ class TstZoom : public QObject {
   // The note writes in the window's font at its zoom, the face and size of
   // the controls' texts; at 2 it is twice as wide as at 1, its margin twice
   // as large. It is never part of the window's picture.
+  // A note stays long enough to be read: a second, then 70 ms a character,
+  // never less than 3 s nor more than 10 s.
+  void notizBleibtZumLesen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("kurz") << QStringLiteral("Aus.") << 3000;
+    QTest::newRow("Größer passt nicht")
+        << QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm.") << 1000 + 53 * 70;  // 53 characters
+    QTest::newRow("lang") << QString(200, QLatin1Char('x')) << 10000;
+  }
+  void notizBleibtZumLesen() {
+    QFETCH(QString, text);
+    QFETCH(int, ms);
+    notiz_zeigen(*f, text);
+    const QTimer* uhr = notiz(*f)->findChild<QTimer*>();
+    QVERIFY(uhr && uhr->isActive());
+    QCOMPARE(uhr->interval(), ms);
+    notiz_verbergen(*f);
+  }
+
   void notizFolgtDemZoom() {
     const QString text = QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm.");
     const QImage ohne = f->client_bild();

@@ -51,7 +51,11 @@ void notiz_zeigen(QWidget& fenster, const QString& text) {
   n->move(mitte - QPoint(n->width() / 2, n->height() / 2));
   n->show();
   n->raise();
-  n->findChild<QTimer*>()->start(NOTIZ_DAUER_MS);
+  n->findChild<QTimer*>()->start(notiz_dauer_ms(text));
+}
+
+int notiz_dauer_ms(const QString& text) {
+  return std::clamp(1000 + 70 * static_cast<int>(text.size()), NOTIZ_DAUER_MS, NOTIZ_DAUER_MAX_MS);
 }
 
 void notiz_verbergen(QWidget& fenster) {
