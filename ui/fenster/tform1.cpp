@@ -144,7 +144,10 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   zugang_ = new Zugang(*this);
 }
 
-TForm1::~TForm1() = default;
+// The window hides while it is still whole: the focus leaves its controls
+// and the plots then, and their handlers may still ask the window (its
+// factor, its state), which they could not once only the QWidget is left.
+TForm1::~TForm1() { hide(); }
 
 void TForm1::steuerelemente_anlegen() {
   // Input signal.
