@@ -8,8 +8,8 @@
 
 #include "display/ablesung.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/neuzeichnen.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/neuzeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"

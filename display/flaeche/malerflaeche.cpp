@@ -7,7 +7,7 @@
 
 #include "display/flaeche/rechteck.h"
 #include "display/schrift.h"
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 
 namespace {
 QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }

@@ -16,7 +16,7 @@
 
 #include "display/flaeche/malerflaeche.h"
 #include "display/schrift.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/umrissgeraet.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 #include "ui/fenster/tform1.h"
 
 void kurzinfos_setzen(TForm1& f) {

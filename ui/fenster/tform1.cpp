@@ -25,7 +25,7 @@
 #include "display/flaeche/qbild.h"
 #include "display/kontrast.h"
 #include "display/schrift.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "ui/bilder/abbildung.h"

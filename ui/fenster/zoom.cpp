@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
 
 int skaliert(int entwurf, Real faktor) { return static_cast<int>(std::ceil(entwurf * faktor)); }

@@ -20,7 +20,7 @@
 
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "tests/ui/grosser_schirm.h"
 #include "ui/fenster/notiz.h"
 #include "ui/bilder/bild_speichern_unter.h"

@@ -1,4 +1,4 @@
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 
 #include <QCommandLineParser>
 #include <QComboBox>

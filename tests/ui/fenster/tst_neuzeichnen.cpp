@@ -18,7 +18,7 @@
 
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "ui/fenster/tform1.h"
 

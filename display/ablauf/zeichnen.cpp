@@ -1,7 +1,7 @@
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 
 #include "display/flaeche/zeichenflaeche.h"
-#include "display/teile.h"
+#include "display/ablauf/teile.h"
 #include "signal/berechnen.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr Teil ZEITSPALTE_TEILE[] = {Teil::trennlinie_oben, Teil::eingang, Teil:
 
 // The background and the spectra are painted while the helper threads compute
 // the cosine terms, the time column once the series are there. The spectra
-// and the time column never paint the same pixel (tests/display/teile_test),
+// and the time column never paint the same pixel (tests/display/ablauf/teile_test),
 // so the picture is that of painting the parts in their order; the surface
 // is left at the point where the last spectrum ended, as then.
 void zeichnen(Zustand& z, Zeichenflaeche& fl) {

@@ -1,12 +1,12 @@
-#include "display/neuzeichnen.h"
+#include "display/ablauf/neuzeichnen.h"
 
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "display/flaeche/zeichenflaeche.h"
-#include "display/skalierung.h"
-#include "display/teile.h"
+#include "display/diagramme/skalierung.h"
+#include "display/ablauf/teile.h"
 #include "signal/arbeiter.h"
 #include "signal/berechnen.h"
 

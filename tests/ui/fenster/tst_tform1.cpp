@@ -23,7 +23,7 @@
 
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"

@@ -1,7 +1,7 @@
-#include "display/teile.h"
+#include "display/ablauf/teile.h"
 
 #include "display/kontrast.h"
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "ui/fenster/hilfe.h"
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 #include "ui/fenster/tform1.h"
 
 class TstHilfe : public QObject {
