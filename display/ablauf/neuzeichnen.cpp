@@ -100,7 +100,7 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
     }
     s.beschneiden(std::nullopt);
   };
-  std::unique_ptr<Zeichenflaeche> zweite = arbeiter().teile() > 1 ? fl.zweite() : nullptr;
+  std::unique_ptr<Zeichenflaeche> zweite = arbeiter().stuecke() > 1 ? fl.zweite() : nullptr;
   if (!zweite) {
     malen(fl, std::nullopt);
   } else {

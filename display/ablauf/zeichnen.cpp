@@ -23,10 +23,10 @@ void zeichnen(Zustand& z, Zeichenflaeche& fl) {
   fl.anfangen();
   Lagen l;
   Punkt ende_spektren;
-  berechnen(z, [&] {
-    l.spektrum = spektrumlagen(z);
-    teil_zeichnen(Teil::grund, z, l, fl);
-    for (Teil t : SPEKTREN) teil_zeichnen(t, z, l, fl);
+  berechnen(z, [&](const Zustand& bisher) {
+    l.spektrum = spektrumlagen(bisher);
+    teil_zeichnen(Teil::grund, bisher, l, fl);
+    for (Teil t : SPEKTREN) teil_zeichnen(t, bisher, l, fl);
     ende_spektren = fl.position();
   });
   l.zeit = zeithoehen(z);
