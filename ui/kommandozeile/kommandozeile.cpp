@@ -456,12 +456,6 @@ std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString&
   return a;
 }
 
-QString phasen_argument(const Zustand& z) {
-  QStringList grad;
-  for (int j = 1; j <= 10; ++j) grad << QString::number(grad_aus_phase(z.phi[j]));
-  return grad.join(QLatin1Char(','));
-}
-
 int aufruf_ausfuehren(const Aufruf& a) {
   QByteArray json, wav, csv;
   if (!a.daten.isEmpty() || !a.klang.isEmpty() || !a.tabelle.isEmpty()) {
