@@ -23,10 +23,11 @@
 #include "ui/bilder/ausgabe.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/vorlesung.h"
+#include "ui/version.h"
 
 namespace {
 
-const QString VERSION = QStringLiteral("06.01");
+const QString VERSION = QStringLiteral(MUSTROLAN_VERSION_ZWEISTELLIG);
 
 bool passt(const QString& wert, const char* muster, QRegularExpressionMatch* treffer = nullptr) {
   const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(muster)));
