@@ -18,7 +18,6 @@
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 
 #include "display/ablesung.h"
@@ -251,9 +250,6 @@ void TForm1::tasten_anlegen() {
 }
 
 void TForm1::Form_create() {
-  std::setlocale(LC_NUMERIC, "C");  // "." as the decimal separator, whatever the desktop says
-  z_.T_s = 1 / z_.f_s;
-
   const QScreen* schirm = QGuiApplication::primaryScreen();
   move(startposition(schirm->geometry().size()) + schirm->geometry().topLeft());
   if (devicePixelRatioF() != 1) anordnen();  // the controls' face for the screen's pixels
@@ -268,11 +264,6 @@ void TForm1::Form_create() {
   hintergrund(Memo1, qfarbe(z_.farbe_pam), QPalette::Base);
   hintergrund(Panel1, QColor(199, 91, 255));
   hintergrund(Panel3, qfarbe(FARBE_REKONSTRUIERT));
-
-  z_.f_s = 100000;
-  z_.f_min = -z_.f_s;
-  z_.f_max = z_.f_s;
-  z_.T_s = 1 / z_.f_s;
 
   Bende->setFocus();  // its focus mark shows from the first picture on (showEvent)
   show();
