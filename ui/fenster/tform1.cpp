@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "display/ablesung.h"
+#include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/qbild.h"
 #include "display/kontrast.h"
 #include "display/schrift.h"
@@ -114,7 +115,7 @@ const QString MEMO_TEXT = QStringLiteral(
 }  // namespace
 
 QPoint startposition(QSize schirm) {
-  const int breite = 1024, hoehe = 740;
+  const int breite = Zeichenflaeche::FENSTER_BREITE, hoehe = Zeichenflaeche::FENSTER_HOEHE;
   const int oben = std::max(0, (schirm.height() - 28 - hoehe) / 2);
   const int links = std::max(0, (schirm.width() - breite) / 2);
   return {links, oben};
@@ -401,9 +402,8 @@ std::vector<Rechteck> TForm1::bild_erneuern() {
 QRect TForm1::fensterrechteck(const Rechteck& r) const {
   if (faktor_ == 1 && devicePixelRatioF() == 1)
     return QRect(QPoint(r.links, r.oben), QPoint(r.rechts - 1, r.unten - 1)).translated(versatz_);
-  const auto unten = [this](int v) { return static_cast<int>(std::floor(v * faktor_)) - 1; };
-  const auto oben = [this](int v) { return static_cast<int>(std::ceil(v * faktor_)) + 1; };
-  return QRect(QPoint(unten(r.links), unten(r.oben)), QPoint(oben(r.rechts) - 1, oben(r.unten) - 1))
+  return QRect(QPoint(geraet_von(r.links, faktor_), geraet_von(r.oben, faktor_)),
+               QPoint(geraet_bis(r.rechts, faktor_) - 1, geraet_bis(r.unten, faktor_) - 1))
       .translated(versatz_);
 }
 
@@ -554,7 +554,7 @@ QRect TForm1::bildrechteck() const {
 
 QPoint TForm1::designpunkt(QPoint fensterpunkt) const {
   const QPoint p = fensterpunkt - versatz_;
-  return {static_cast<int>(std::floor(p.x() / faktor_)), static_cast<int>(std::floor(p.y() / faktor_))};
+  return {entwurfspixel(p.x(), faktor_), entwurfspixel(p.y(), faktor_)};
 }
 
 // The focus mark shows from the first picture on, not only once a key has
