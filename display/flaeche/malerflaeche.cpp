@@ -6,13 +6,12 @@
 #include <cmath>
 
 #include "display/flaeche/geraetepixel.h"
+#include "display/flaeche/qfarbe.h"
 #include "display/flaeche/rechteck.h"
 #include "display/schrift.h"
 #include "display/diagramme/skalierung.h"
 
 namespace {
-QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
-
 // A pen w pixels wide is centred on the pixel centre for odd w and on the
 // pixel's top left corner for even w: its square footprint covers the
 // offsets −(w / 2) … w − 1 − w / 2.

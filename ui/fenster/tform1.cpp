@@ -23,6 +23,7 @@
 #include "display/ablesung.h"
 #include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/qbild.h"
+#include "display/flaeche/qfarbe.h"
 #include "display/kontrast.h"
 #include "display/schrift.h"
 #include "display/ablauf/zeichnen.h"
@@ -43,8 +44,6 @@
 #include "ui/zugang/zugang.h"
 
 namespace {
-
-QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
 
 // Gives a panel or text box its own background colour.
 void hintergrund(QWidget* w, QColor c, QPalette::ColorRole rolle = QPalette::Window) {
