@@ -31,7 +31,7 @@
 #include "signal/daten_json.h"
 #include "signal/einstellungen.h"
 #include "signal/komponenten.h"
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 #include "ui/fenster/tform1.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "display/skalierung.h"
-#include "display/spektrumpanels.h"
+#include "display/diagramme/skalierung.h"
+#include "display/diagramme/spektrumpanels.h"
 #include "display/flaeche/zeichenflaeche.h"
 #include "signal/spektrallinien.h"
 #include "signal/zahltext.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "display/ablesung.h"
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 #include "display/sprechtext.h"
 #include "signal/spektrallinien.h"
 

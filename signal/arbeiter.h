@@ -23,7 +23,7 @@ class Arbeiter {
   Arbeiter& operator=(const Arbeiter&) = delete;
 
   // How many threads share a task: the helpers and the calling thread.
-  int teile() const { return static_cast<int>(helfer_.size()) + 1; }
+  int stuecke() const { return static_cast<int>(helfer_.size()) + 1; }
 
   // Runs arbeit(stueck) once for each stueck = 0 … stuecke − 1. The calling
   // thread first runs waehrenddessen (if given) while the helpers start on

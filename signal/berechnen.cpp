@@ -16,8 +16,8 @@ struct Reihen {
 };
 
 // Asks the speicher for every term the three series need: the input's terms
-// on the grid (step 3) and at the sampling instants (step 4), and the passing
-// lines of the reconstruction (step 8), whose baseband terms are the very
+// on the grid and at the sampling instants, and the passing
+// lines of the reconstruction, whose baseband terms are the very
 // input terms on the grid. The reconstruction sums the positive PAM lines
 // 1 … 2 n_komp that the ideal low-pass passes, each with its line's phase: an
 // image at f_s − f carries the negated phase of its baseband line, so the
@@ -79,7 +79,7 @@ void summieren(Zustand& z, const Reihen& r) {
   summe(r.rekon, 251, z.u_rekon);
 }
 
-// Step 5: the two-sided spectrum of the input.
+// The two-sided spectrum of the input.
 void spektrum_ein_setzen(Zustand& z) {
   for (int j = 1; j <= 40; ++j) {
     z.spektrum_ein[j].f = 0;
@@ -97,7 +97,7 @@ void spektrum_ein_setzen(Zustand& z) {
   }
 }
 
-// Step 6: the PAM spectrum in four blocks of n_komp lines: positive baseband,
+// The PAM spectrum in four blocks of n_komp lines: positive baseband,
 // images next to +f_s, negative baseband, images next to -f_s.
 void spektrum_pam_setzen(Zustand& z) {
   for (int j = 1; j <= 40; ++j) {
@@ -116,7 +116,7 @@ void spektrum_pam_setzen(Zustand& z) {
   z.n_linien = 4 * n;
 }
 
-// Step 9: common extremes over all 251 entries of the three series.
+// Common extremes over all 251 entries of the three series.
 void extreme_setzen(Zustand& z) {
   z.u_min = 1e10L;
   z.u_max = -1e10L;
@@ -130,7 +130,7 @@ void extreme_setzen(Zustand& z) {
 
 }  // namespace
 
-void berechnen(Zustand& z, const std::function<void()>& waehrenddessen) {
+void berechnen(Zustand& z, const std::function<void(const Zustand&)>& waehrenddessen) {
   komponenten_setzen(z);
   z.dt = z.t_max / 250;
   z.n_abtast = static_cast<std::int32_t>(std::nearbyint(z.t_max / z.T_s));
@@ -139,7 +139,9 @@ void berechnen(Zustand& z, const std::function<void()>& waehrenddessen) {
   z.A_min = 0;
   z.A_max = 1;
   const Reihen reihen = terme_anfordern(z);
-  z.terme.ausrechnen(arbeiter(), waehrenddessen);
+  const Zustand& lesbar = z;
+  z.terme.ausrechnen(arbeiter(), waehrenddessen ? std::function<void()>([&] { waehrenddessen(lesbar); })
+                                                : std::function<void()>());
   summieren(z, reihen);
   extreme_setzen(z);
   z.terme.aufraeumen();

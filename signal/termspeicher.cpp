@@ -32,7 +32,7 @@ const std::vector<Real>& Termspeicher::anfordern(Real A, Real f, Real phi, Real 
   const Real eingaben[4] = {A, f, phi, schritt};
   for (int i = 0; i < 4; ++i) std::memcpy(s.data() + WERTBYTES * i, &eingaben[i], WERTBYTES);
   auto [it, neu] = tabellen_.try_emplace(s);
-  Tabelle& t = it->second;
+  Termtabelle& t = it->second;
   if (neu) {
     t.A = A;
     t.f = f;
@@ -69,7 +69,7 @@ void Termspeicher::ausrechnen(Arbeiter& arbeiter, const std::function<void()>& w
     for (const Auftrag& a : auftraege_) {
       const std::size_t laenge = static_cast<std::size_t>(a.bis - a.von);
       const std::size_t von = std::max(anfang, erster), bis = std::min(ende, erster + laenge);
-      Tabelle& t = *a.tabelle;
+      Termtabelle& t = *a.tabelle;
       for (std::size_t k = von; k < bis; ++k) {
         const int n = a.von + static_cast<int>(k - erster);
         t.werte[static_cast<std::size_t>(n)] = term(t.A, t.f, t.phi, t.schritt, n);
@@ -78,7 +78,7 @@ void Termspeicher::ausrechnen(Arbeiter& arbeiter, const std::function<void()>& w
       if (erster >= ende) break;
     }
   };
-  if (gesamt >= MINDESTENS_VERTEILT && arbeiter.teile() > 1) {
+  if (gesamt >= MINDESTENS_VERTEILT && arbeiter.stuecke() > 1) {
     const int stuecke = static_cast<int>((gesamt + STUECK - 1) / STUECK);
     arbeiter.verteilen(
         stuecke,

@@ -65,17 +65,17 @@ class Termspeicher {
   struct Hash {
     std::size_t operator()(const Schluessel& s) const;
   };
-  struct Tabelle {
+  struct Termtabelle {
     Real A, f, phi, schritt;
     std::vector<Real> werte;
     std::uint64_t benutzt = 0;  // the last computation that asked for it
   };
   struct Auftrag {  // values von … bis − 1 of one table
-    Tabelle* tabelle;
+    Termtabelle* tabelle;
     int von, bis;
   };
 
-  std::unordered_map<Schluessel, Tabelle, Hash> tabellen_;
+  std::unordered_map<Schluessel, Termtabelle, Hash> tabellen_;
   std::vector<Auftrag> auftraege_;
   std::uint64_t runde_ = 1;
   std::uint64_t berechnet_ = 0;

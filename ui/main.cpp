@@ -7,7 +7,7 @@
 
 #include "signal/komponenten.h"
 #include "ui/anwendung.h"
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 #include "ui/programm.h"
 #include "ui/fenster/tform1.h"
 

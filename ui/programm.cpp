@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "ui/version.h"
+
 void programm_benennen() {
   QApplication::setApplicationName(QStringLiteral("mustrolan"));
   QApplication::setApplicationVersion(QStringLiteral(MUSTROLAN_VERSION));

@@ -1,5 +1,5 @@
 // Writes the decisions of the 80-bit build at the rounding ties of the two
-// pixel rules that depend on the setting alone (display/skalierung.h), as a
+// pixel rules that depend on the setting alone (display/diagramme/skalierung.h), as a
 // table for the web edition, whose Real is another type.
 //
 //   gleichstaende_schreiben ZIEL.inc
@@ -9,8 +9,8 @@
 #include <map>
 #include <utility>
 
-#include "display/skalierung.h"
-#include "display/spektrumpanels.h"
+#include "display/diagramme/skalierung.h"
+#include "display/diagramme/spektrumpanels.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/flaeche/geraetepixel.h"
+#include "display/flaeche/qfarbe.h"
 #include "display/flaeche/rechteck.h"
 #include "display/schrift.h"
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 
 namespace {
-QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
-
 // A pen w pixels wide is centred on the pixel centre for odd w and on the
 // pixel's top left corner for even w: its square footprint covers the
 // offsets −(w / 2) … w − 1 − w / 2.
@@ -46,7 +46,7 @@ Malerflaeche::~Malerflaeche() {
   if (maler_.isActive()) abschliessen();
 }
 
-int Malerflaeche::kante(Real v) const { return runden(v * k_); }
+int Malerflaeche::kante(Real v) const { return geraetekante(v, k_); }
 int Malerflaeche::dicke(int w) const { return std::max(1, runden(w * k_)); }
 
 QPainter& Malerflaeche::maler() {
@@ -114,7 +114,7 @@ void Malerflaeche::zug_beenden() {
   const QPointF a = zug_.front(), b = zug_.back();
   if (zug_.size() == 2 && (a.x() == b.x() || a.y() == b.y())) {
     pfad_malen();  // keeps the order of drawing
-    const int von = -(w / 2);
+    const int von = stift_von(w);
     const bool waagrecht = a.y() == b.y();
     double l, o, r, u;
     if (w > 1) {
@@ -169,13 +169,8 @@ void Malerflaeche::fein_rechteck(Feinpunkt a, Feinpunkt b) {
   const Real oben = std::min(a.genau.y, b.genau.y), unten = std::max(a.genau.y, b.genau.y);
   if (links == rechts || oben == unten) return;
   if (pinselstil == Pinselstil::voll) feld(links, oben, rechts, unten, pinselfarbe);
-  const int w = std::max(stiftbreite, 1), von = -(w / 2);
-  const Real l = links + von, o = oben + von;             // outer corner, top left
-  const Real re = rechts - 1 + von, u = unten - 1 + von;  // band start, right and bottom
-  feld(l, o, re + w, o + w, stiftfarbe);   // top
-  feld(l, u, re + w, u + w, stiftfarbe);   // bottom
-  feld(l, o, l + w, u + w, stiftfarbe);    // left
-  feld(re, o, re + w, u + w, stiftfarbe);  // right
+  for (const auto& [l, o, r, u] : umrissbaender(links, oben, rechts, unten, std::max(stiftbreite, 1)))
+    feld(l, o, r, u, stiftfarbe);
 }
 
 void Malerflaeche::feld(Real links, Real oben, Real rechts, Real unten, Farbe c) {

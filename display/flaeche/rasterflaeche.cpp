@@ -124,14 +124,9 @@ void Rasterflaeche::Rectangle(int x1, int y1, int x2, int y2) {
   const Rechteck r = Rechteck::aus_ecken(x1, y1, x2, y2);
   if (r.leer()) return;
   if (pinselstil == Pinselstil::voll) Bild::Schreiber(bild_, pinselfarbe).feld(r);
-  const int von = stift_von(stiftbreite), w = stiftbreite;
-  const int l = r.links + von, o = r.oben + von;                // outer corner, top left
-  const int re = r.rechts - 1 + von, u = r.unten - 1 + von;     // band start, right and bottom
   const Bild::Schreiber stift(bild_, stiftfarbe);
-  stift.feld({l, o, re + w, o + w});   // top
-  stift.feld({l, u, re + w, u + w});   // bottom
-  stift.feld({l, o, l + w, u + w});    // left
-  stift.feld({re, o, re + w, u + w});  // right
+  for (const auto& [l, o, re, u] : umrissbaender(r.links, r.oben, r.rechts, r.unten, stiftbreite))
+    stift.feld({l, o, re, u});
 }
 
 // Each glyph's bitmap with its top left corner oben rows above the baseline

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "display/flaeche/rechteck.h"
+#include "display/flaeche/stift.h"
 #include "signal/farbe.h"
 
 // A designed pixel position.
@@ -39,6 +40,8 @@ constexpr Feinpunkt auf_pixel(int x, int y) {
 class Zeichenflaeche {
  public:
   static constexpr int BREITE = 1016, HOEHE = 706;  // the window's designed client area
+  // The window's designed outer size, its frame included.
+  static constexpr int FENSTER_BREITE = 1024, FENSTER_HOEHE = 740;
 
   enum class Pinselstil { voll, leer };
 
@@ -106,10 +109,6 @@ class Zeichenflaeche {
   Punkt position_;
   Genaupunkt genau_;  // the current position exactly
 };
-
-// A pen w pixels wide (w > 1) covers the offsets stift_von(w) … stift_von(w) + w − 1
-// around every pixel of a line: −1 … 0 for width 2, −1 … 1 for width 3.
-constexpr int stift_von(int breite) { return -(breite / 2); }
 
 // Sets pen colour and width together.
 inline void stift_setzen(Zeichenflaeche& fl, Farbe c, int breite) {

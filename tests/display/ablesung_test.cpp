@@ -18,7 +18,7 @@
 
 #include "display/ablesung.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
 

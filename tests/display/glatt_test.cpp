@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "display/flaeche/malerflaeche.h"
-#include "display/zeitpanels.h"
+#include "display/diagramme/zeitpanels.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
 

@@ -12,7 +12,7 @@
 
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 
@@ -55,7 +55,7 @@ QImage kontrastbild(const Fall& f, bool kontrast = true) {
   fl.hoher_kontrast = kontrast;
   fl.schriftfarbe = z.farbe_vordergrund;
   zeichnen(z, fl);
-  return qbild(fl.bild()).convertToFormat(QImage::Format_RGB32);
+  return qbild(fl.bild()).copy();  // the pixels outlive the surface
 }
 
 // The output spectrum's stop bands: rows 505 … 674; left from column 305 to

@@ -46,7 +46,7 @@ QImage zeichnen_fuer(const Referenz& r) {
   Zustand z;
   Rasterflaeche fl;
   einstellen_und_zeichnen(r, z, fl);
-  return qbild(fl.bild()).convertToFormat(QImage::Format_RGB32);
+  return qbild(fl.bild()).copy();  // the pixels outlive the surface
 }
 
 QString datei(const Referenz& r) {

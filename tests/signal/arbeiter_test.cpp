@@ -29,7 +29,7 @@ bool faeden_da() {
 TEST(Arbeiter, EveryPieceRunsExactlyOnce) {
   for (int helfer : {0, 1, 3}) {
     Arbeiter gruppe(helfer);
-    ASSERT_EQ(gruppe.teile(), faeden_da() ? helfer + 1 : 1);
+    ASSERT_EQ(gruppe.stuecke(), faeden_da() ? helfer + 1 : 1);
     for (int runde = 0; runde < 400; ++runde) {
       const int stuecke = std::vector<int>{0, 1, 2, 7, 300}[static_cast<std::size_t>(runde % 5)];
       std::vector<std::atomic<int>> laeufe(static_cast<std::size_t>(stuecke));

@@ -195,10 +195,10 @@ TEST(Termspeicher, WorkMeanwhileSeesTheSpectraAndChangesNothing) {
     int laeufe = 0;
     Real f_bild = 0;
     std::thread::id faden;
-    berechnen(z, [&] {
+    berechnen(z, [&](const Zustand& bisher) {
       ++laeufe;
       faden = std::this_thread::get_id();
-      f_bild = z.spektrum_pam[z.n_komp + 1].f;
+      f_bild = bisher.spektrum_pam[bisher.n_komp + 1].f;
     });
     EXPECT_EQ(laeufe, 1);
     EXPECT_EQ(faden, std::this_thread::get_id());

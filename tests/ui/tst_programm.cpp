@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "ui/fenster/tform1.h"
+#include "ui/kommandozeile/kommandozeile.h"
 #include "ui/programm.h"
 
 namespace {
@@ -68,6 +70,34 @@ class TstProgramm : public QObject {
         neueste = xml.attributes().value(QLatin1String("version")).toString();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(QApplication::applicationVersion(), neueste);
+  }
+
+  // The version is set once (CMakeLists.txt): the manual page, the changelog,
+  // --version and the window's caption name the same one, the latter two in
+  // the program's own way with two digits a part ("6.1" is "06.01").
+  void eine_version() {
+    const QString version = QApplication::applicationVersion();
+    QString zweistellig;
+    for (const QString& teil : version.split(QLatin1Char('.')))
+      zweistellig += (zweistellig.isEmpty() ? QString() : QStringLiteral(".")) + teil.rightJustified(2, QLatin1Char('0'));
+    QCOMPARE(zweistellig, QStringLiteral("06.01"));  // the caption's designed text below
+
+    QFile handbuch(paketdatei(QStringLiteral("mustrolan.1")));
+    QVERIFY(handbuch.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(handbuch.readAll()).contains(QStringLiteral("\"mustrolan %1\"").arg(version)));
+    QFile changelog(paketdatei(QStringLiteral("changelog")));
+    QVERIFY(changelog.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(changelog.readLine()).startsWith(QStringLiteral("mustrolan (%1)").arg(version)));
+
+    QString fehler;
+    const auto aufruf = kommandozeile_lesen({QStringLiteral("mustrolan"), QStringLiteral("--version")}, fehler);
+    QVERIFY(aufruf);
+    QCOMPARE(aufruf->ausgabe, QStringLiteral("mustrolan %1\n").arg(zweistellig));
+    Zustand z;
+    Zufallsgenerator zufall(1);
+    TForm1 fenster(z, zufall);
+    fenster.Form_create();
+    QVERIFY(fenster.windowTitle().endsWith(QStringLiteral("Version %1  Stand 06.09.15").arg(zweistellig)));
   }
 
   // The window icon comes in every size from 16 to 256 pixels, each drawn

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "signal/farbschema.h"
+#include "tests/ui/fenster_oeffnen.h"
 #include "tests/ui/fensterinhalt.h"
 #include "ui/anwendung.h"
 #include "ui/bilder/abbildung.h"
@@ -69,10 +70,7 @@ class TstZugang : public QObject {
  private slots:
   void initTestCase() { anwendung_einrichten(*qApp); }
   void init() {
-    z = Zustand{};
-    f = std::make_unique<TForm1>(z, zufall);
-    f->Form_create();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(fenster_oeffnen(f, z, zufall));
   }
   void cleanup() { f.reset(); }
 

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "display/flaeche/malerflaeche.h"
+#include "display/flaeche/qfarbe.h"
 #include "display/schrift.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/umrissgeraet.h"
@@ -53,8 +54,7 @@ Real rasterfaktor(const TForm1& fenster) {
 }
 
 QColor hintergrundfarbe(const TForm1& fenster) {
-  const Farbe c = fenster.zustand().farbe_hintergrund;
-  return QColor(c.r, c.g, c.b);
+  return qfarbe(fenster.zustand().farbe_hintergrund);
 }
 
 std::optional<QByteArray> raster(TForm1& fenster, const Abbildung& a, const char* format, const QString& befehl,

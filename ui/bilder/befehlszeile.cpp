@@ -15,22 +15,6 @@ QString signalname(const Zustand& z) {
   return QStringLiteral("eine");
 }
 
-// The whole degrees a phase was made from; phases only ever come from whole
-// degrees, anything else is rounded to the nearest one.
-int grad_der_phase(Real phi) {
-  for (int d = 0; d < 180; ++d)
-    if (phase_aus_grad(d) == phi) return d;
-  return static_cast<int>(std::nearbyint(phi * 180 / PI));
-}
-
-// phi[1 …] in degrees, trailing zeros left out but at least one value.
-QString phasen(const Zustand& z) {
-  QStringList grad;
-  for (int j = 1; j <= 10; ++j) grad << QString::number(grad_der_phase(z.phi[j]));
-  while (grad.size() > 1 && grad.last() == QLatin1String("0")) grad.removeLast();
-  return grad.join(QLatin1Char(','));
-}
-
 }  // namespace
 
 QString shell_wort(const QString& wort) {
@@ -50,7 +34,7 @@ QString befehlszeile(const Zustand& z, bool kontrast, bool nur_diagramme, Real s
                 QStringLiteral("--f-ein"), QString::number(static_cast<long long>(std::nearbyint(z.f_ein / 1000))),
                 QStringLiteral("--f-sperr"), QString::number(static_cast<double>(z.f_sperr / 1000), 'f', 1),
                 QStringLiteral("--t-max"), QString::number(static_cast<long long>(std::nearbyint(z.t_max / z.T_s))),
-                QStringLiteral("--phasen"), phasen(z)};
+                QStringLiteral("--phasen"), QString::fromStdString(phasen_text(z, Phasenform::kurz))};
   if (!z.hintergrund_weiss) w << QStringLiteral("--schwarz");
   if (kontrast) w << QStringLiteral("--kontrast");
   if (nur_diagramme) w << QStringLiteral("--nur-diagramme");

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "ui/kommandozeile.h"
+#include "signal/komponenten.h"
 #include "ui/fenster/tform1.h"
 
 void kurzinfos_setzen(TForm1& f) {
@@ -48,7 +48,7 @@ void kurzinfos_setzen(TForm1& f) {
 }
 
 QString b_phi_kurzinfo(const Zustand& z) {
-  const QString grad = phasen_argument(z);
+  const QString grad = QString::fromStdString(phasen_text(z, Phasenform::voll));
   return QStringLiteral("Zieht neue zufällige Phasenwinkel 0 … 179° für die Komponenten 1 … 10.\n"
                         "Phasen jetzt (Grad): %1\n"
                         "Wieder einstellen mit: --phasen %2")

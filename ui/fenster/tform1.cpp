@@ -18,14 +18,15 @@
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 
 #include "display/ablesung.h"
+#include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/qbild.h"
+#include "display/flaeche/qfarbe.h"
 #include "display/kontrast.h"
 #include "display/schrift.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "ui/bilder/abbildung.h"
@@ -43,8 +44,6 @@
 #include "ui/zugang/zugang.h"
 
 namespace {
-
-QColor qfarbe(Farbe c) { return QColor(c.r, c.g, c.b); }
 
 // Gives a panel or text box its own background colour.
 void hintergrund(QWidget* w, QColor c, QPalette::ColorRole rolle = QPalette::Window) {
@@ -115,7 +114,7 @@ const QString MEMO_TEXT = QStringLiteral(
 }  // namespace
 
 QPoint startposition(QSize schirm) {
-  const int breite = 1024, hoehe = 740;
+  const int breite = Zeichenflaeche::FENSTER_BREITE, hoehe = Zeichenflaeche::FENSTER_HOEHE;
   const int oben = std::max(0, (schirm.height() - 28 - hoehe) / 2);
   const int links = std::max(0, (schirm.width() - breite) / 2);
   return {links, oben};
@@ -254,9 +253,6 @@ void TForm1::tasten_anlegen() {
 }
 
 void TForm1::Form_create() {
-  std::setlocale(LC_NUMERIC, "C");  // "." as the decimal separator, whatever the desktop says
-  z_.T_s = 1 / z_.f_s;
-
   const QScreen* schirm = QGuiApplication::primaryScreen();
   move(startposition(schirm->geometry().size()) + schirm->geometry().topLeft());
   if (devicePixelRatioF() != 1) anordnen();  // the controls' face for the screen's pixels
@@ -271,11 +267,6 @@ void TForm1::Form_create() {
   hintergrund(Memo1, qfarbe(z_.farbe_pam), QPalette::Base);
   hintergrund(Panel1, QColor(199, 91, 255));
   hintergrund(Panel3, qfarbe(FARBE_REKONSTRUIERT));
-
-  z_.f_s = 100000;
-  z_.f_min = -z_.f_s;
-  z_.f_max = z_.f_s;
-  z_.T_s = 1 / z_.f_s;
 
   Bende->setFocus();  // its focus mark shows from the first picture on (showEvent)
   show();
@@ -413,9 +404,8 @@ std::vector<Rechteck> TForm1::bild_erneuern() {
 QRect TForm1::fensterrechteck(const Rechteck& r) const {
   if (faktor_ == 1 && devicePixelRatioF() == 1)
     return QRect(QPoint(r.links, r.oben), QPoint(r.rechts - 1, r.unten - 1)).translated(versatz_);
-  const auto unten = [this](int v) { return static_cast<int>(std::floor(v * faktor_)) - 1; };
-  const auto oben = [this](int v) { return static_cast<int>(std::ceil(v * faktor_)) + 1; };
-  return QRect(QPoint(unten(r.links), unten(r.oben)), QPoint(oben(r.rechts) - 1, oben(r.unten) - 1))
+  return QRect(QPoint(geraet_von(r.links, faktor_), geraet_von(r.oben, faktor_)),
+               QPoint(geraet_bis(r.rechts, faktor_) - 1, geraet_bis(r.unten, faktor_) - 1))
       .translated(versatz_);
 }
 
@@ -566,7 +556,7 @@ QRect TForm1::bildrechteck() const {
 
 QPoint TForm1::designpunkt(QPoint fensterpunkt) const {
   const QPoint p = fensterpunkt - versatz_;
-  return {static_cast<int>(std::floor(p.x() / faktor_)), static_cast<int>(std::floor(p.y() / faktor_))};
+  return {entwurfspixel(p.x(), faktor_), entwurfspixel(p.y(), faktor_)};
 }
 
 // The focus mark shows from the first picture on, not only once a key has

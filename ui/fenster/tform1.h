@@ -9,7 +9,7 @@
 
 #include "display/flaeche/malerflaeche.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/neuzeichnen.h"
+#include "display/ablauf/neuzeichnen.h"
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
 

@@ -13,7 +13,7 @@
 #include "ui/fenster/notiz.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/werte.h"
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/skalierung.h"
+#include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/zeichenflaeche.h"
 
 int skaliert(int entwurf, Real faktor) { return static_cast<int>(std::ceil(entwurf * faktor)); }
@@ -12,9 +12,9 @@ QSize client_groesse(Real faktor) {
 }
 
 QRect skaliert(const QRect& entwurf, Real faktor) {
-  const int links = runden(entwurf.x() * faktor), oben = runden(entwurf.y() * faktor);
-  const int rechts = runden((entwurf.x() + entwurf.width()) * faktor);
-  const int unten = runden((entwurf.y() + entwurf.height()) * faktor);
+  const int links = geraetekante(entwurf.x(), faktor), oben = geraetekante(entwurf.y(), faktor);
+  const int rechts = geraetekante(entwurf.x() + entwurf.width(), faktor);
+  const int unten = geraetekante(entwurf.y() + entwurf.height(), faktor);
   return {links, oben, rechts - links, unten - oben};
 }
 

@@ -1,8 +1,8 @@
-#include "display/zeitpanels.h"
+#include "display/diagramme/zeitpanels.h"
 
-#include "display/achse.h"
+#include "display/diagramme/achse.h"
 #include "display/kontrast.h"
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
 
 namespace {

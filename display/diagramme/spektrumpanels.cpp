@@ -1,8 +1,8 @@
-#include "display/spektrumpanels.h"
+#include "display/diagramme/spektrumpanels.h"
 
 #include <algorithm>
 
-#include "display/achse.h"
+#include "display/diagramme/achse.h"
 #include "display/flaeche/zeichenflaeche.h"
 #include "display/kontrast.h"
 

@@ -1,12 +1,12 @@
-#include "display/neuzeichnen.h"
+#include "display/ablauf/neuzeichnen.h"
 
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "display/flaeche/zeichenflaeche.h"
-#include "display/skalierung.h"
-#include "display/teile.h"
+#include "display/diagramme/skalierung.h"
+#include "display/ablauf/teile.h"
 #include "signal/arbeiter.h"
 #include "signal/berechnen.h"
 
@@ -100,7 +100,7 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
     }
     s.beschneiden(std::nullopt);
   };
-  std::unique_ptr<Zeichenflaeche> zweite = arbeiter().teile() > 1 ? fl.zweite() : nullptr;
+  std::unique_ptr<Zeichenflaeche> zweite = arbeiter().stuecke() > 1 ? fl.zweite() : nullptr;
   if (!zweite) {
     malen(fl, std::nullopt);
   } else {

@@ -1,4 +1,4 @@
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 
 #include <QCommandLineParser>
 #include <QComboBox>
@@ -23,10 +23,11 @@
 #include "ui/bilder/ausgabe.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/vorlesung.h"
+#include "ui/version.h"
 
 namespace {
 
-const QString VERSION = QStringLiteral("06.01");
+const QString VERSION = QStringLiteral(MUSTROLAN_VERSION_ZWEISTELLIG);
 
 bool passt(const QString& wert, const char* muster, QRegularExpressionMatch* treffer = nullptr) {
   const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(muster)));
@@ -454,12 +455,6 @@ std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString&
   auto a = lesen(argumente, fehler);
   fehler = eine_zeile(fehler);
   return a;
-}
-
-QString phasen_argument(const Zustand& z) {
-  QStringList grad;
-  for (int j = 1; j <= 10; ++j) grad << QString::number(grad_aus_phase(z.phi[j]));
-  return grad.join(QLatin1Char(','));
 }
 
 int aufruf_ausfuehren(const Aufruf& a) {

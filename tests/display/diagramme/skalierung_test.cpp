@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 #include "signal/einstellungen.h"
 
 TEST(Skalierung, TickColumnsRoundHalvesToEven) {

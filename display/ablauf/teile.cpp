@@ -1,14 +1,14 @@
-#include "display/teile.h"
+#include "display/ablauf/teile.h"
 
 #include "display/kontrast.h"
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
 
 namespace {
 
-// The window's outer size: the clearing rectangle and the frame reach past the
-// client area, so only the frame's left and top edges show.
-constexpr int FENSTER_BREITE = 1024, FENSTER_HOEHE = 740;
+// The clearing rectangle and the frame have the window's outer size: they
+// reach past the client area, so only the frame's left and top edges show.
+constexpr int FENSTER_BREITE = Zeichenflaeche::FENSTER_BREITE, FENSTER_HOEHE = Zeichenflaeche::FENSTER_HOEHE;
 
 // The background in the window colour and the frame in the foreground colour.
 void grund(const Zustand& z, Zeichenflaeche& fl) {

@@ -1,4 +1,4 @@
-#include "display/achse.h"
+#include "display/diagramme/achse.h"
 
 #include "display/flaeche/zeichenflaeche.h"
 

@@ -58,9 +58,6 @@ struct Aufruf {
 // nothing and sets fehler to one German line naming the option.
 std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString& fehler);
 
-// The phases phi[1 … 10] in whole degrees as --phasen takes them: "12,0,179,…".
-QString phasen_argument(const Zustand& z);
-
 // Runs a parsed call without a window on screen; returns the exit status.
 int aufruf_ausfuehren(const Aufruf& aufruf);
 

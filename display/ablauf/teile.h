@@ -1,6 +1,6 @@
 #pragma once
-#include "display/spektrumpanels.h"
-#include "display/zeitpanels.h"
+#include "display/diagramme/spektrumpanels.h"
+#include "display/diagramme/zeitpanels.h"
 #include "signal/zustand.h"
 
 class Zeichenflaeche;

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "tests/ui/fenster_oeffnen.h"
 #include "ui/fenster/tform1.h"
 
 namespace {
@@ -46,10 +47,7 @@ class TstSkalierung : public QObject {
 
  private slots:
   void init() {
-    z = Zustand{};
-    f = std::make_unique<TForm1>(z, zufall);
-    f->Form_create();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(fenster_oeffnen(f, z, zufall));
   }
   void cleanup() { f.reset(); }
 

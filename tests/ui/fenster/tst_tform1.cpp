@@ -23,8 +23,9 @@
 
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
+#include "tests/ui/fenster_oeffnen.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
 #include "ui/anwendung.h"
@@ -47,10 +48,7 @@ class TestTForm1 : public QObject {
 
  private slots:
   void init() {
-    z = Zustand{};
-    f = std::make_unique<TForm1>(z, zufall);
-    f->Form_create();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(fenster_oeffnen(f, z, zufall));
   }
   void cleanup() { f.reset(); }
 
@@ -549,7 +547,8 @@ class TestTForm1 : public QObject {
     QVERIFY(!f->isVisible());
   }
 
-  // Under a German locale the cutoff still shows a decimal point.
+  // Under a German locale the program, set up as it starts, still shows the
+  // cutoff with a decimal point.
   void decimalPointUnderGermanLocale() {
     // Whatever happens below, the test leaves LOCPATH and the locales as it found them.
     const bool hatte_locpath = qEnvironmentVariableIsSet("LOCPATH");
@@ -573,6 +572,7 @@ class TestTForm1 : public QObject {
     std::snprintf(probe, sizeof probe, "%.2f", 50.5);
     QCOMPARE(QString::fromLatin1(probe), QStringLiteral("50,50"));  // the locale is in force
 
+    anwendung_einrichten(*qApp);
     Zustand z2;
     TForm1 f2(z2, zufall);
     f2.Form_create();

@@ -1,7 +1,7 @@
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 
 #include "display/flaeche/zeichenflaeche.h"
-#include "display/teile.h"
+#include "display/ablauf/teile.h"
 #include "signal/berechnen.h"
 
 namespace {
@@ -16,17 +16,17 @@ constexpr Teil ZEITSPALTE_TEILE[] = {Teil::trennlinie_oben, Teil::eingang, Teil:
 
 // The background and the spectra are painted while the helper threads compute
 // the cosine terms, the time column once the series are there. The spectra
-// and the time column never paint the same pixel (tests/display/teile_test),
+// and the time column never paint the same pixel (tests/display/ablauf/teile_test),
 // so the picture is that of painting the parts in their order; the surface
 // is left at the point where the last spectrum ended, as then.
 void zeichnen(Zustand& z, Zeichenflaeche& fl) {
   fl.anfangen();
   Lagen l;
   Punkt ende_spektren;
-  berechnen(z, [&] {
-    l.spektrum = spektrumlagen(z);
-    teil_zeichnen(Teil::grund, z, l, fl);
-    for (Teil t : SPEKTREN) teil_zeichnen(t, z, l, fl);
+  berechnen(z, [&](const Zustand& bisher) {
+    l.spektrum = spektrumlagen(bisher);
+    teil_zeichnen(Teil::grund, bisher, l, fl);
+    for (Teil t : SPEKTREN) teil_zeichnen(t, bisher, l, fl);
     ende_spektren = fl.position();
   });
   l.zeit = zeithoehen(z);

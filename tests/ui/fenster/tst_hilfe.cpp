@@ -15,8 +15,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "tests/ui/fenster_oeffnen.h"
 #include "ui/fenster/hilfe.h"
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 #include "ui/fenster/tform1.h"
 
 class TstHilfe : public QObject {
@@ -46,10 +47,7 @@ class TstHilfe : public QObject {
   }
 
   void init() {
-    z = Zustand{};
-    f = std::make_unique<TForm1>(z, zufall);
-    f->Form_create();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(fenster_oeffnen(f, z, zufall));
   }
   void cleanup() {
     QToolTip::hideText();

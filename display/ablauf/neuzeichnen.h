@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "display/aufnahme.h"
+#include "display/ablauf/aufnahme.h"
 #include "display/flaeche/rechteck.h"
 #include "signal/zustand.h"
 

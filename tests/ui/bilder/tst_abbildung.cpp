@@ -29,6 +29,7 @@
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "tests/ui/fenster_oeffnen.h"
 #include "tests/ui/normaler_benutzer.h"
 #include "tests/ui/ordnerinhalt.h"
 #include "ui/bilder/abbildung.h"
@@ -258,10 +259,7 @@ class TstAbbildung : public QObject {
     QVERIFY(dir.isValid());
   }
   void init() {
-    z = Zustand{};
-    f = std::make_unique<TForm1>(z, zufall);
-    f->Form_create();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(fenster_oeffnen(f, z, zufall));
   }
   void cleanup() { f.reset(); }
 

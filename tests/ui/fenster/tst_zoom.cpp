@@ -20,7 +20,8 @@
 
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
+#include "tests/ui/fenster_oeffnen.h"
 #include "tests/ui/grosser_schirm.h"
 #include "ui/fenster/notiz.h"
 #include "ui/bilder/bild_speichern_unter.h"
@@ -102,10 +103,7 @@ class TstZoom : public QObject {
 
  private slots:
   void init() {
-    z = Zustand{};
-    f = std::make_unique<TForm1>(z, zufall);
-    f->Form_create();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(fenster_oeffnen(f, z, zufall));
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
   }

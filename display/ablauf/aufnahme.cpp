@@ -1,4 +1,4 @@
-#include "display/aufnahme.h"
+#include "display/ablauf/aufnahme.h"
 
 #include <algorithm>
 

@@ -20,7 +20,7 @@
 
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/berechnen.h"
 #include "signal/daten_json.h"
 #include "signal/einstellungen.h"
@@ -38,7 +38,7 @@
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/vorlesung.h"
 #include "ui/fenster/werte.h"
-#include "ui/kommandozeile.h"
+#include "ui/kommandozeile/kommandozeile.h"
 
 namespace {
 

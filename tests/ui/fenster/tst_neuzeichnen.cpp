@@ -18,8 +18,9 @@
 
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
+#include "tests/ui/fenster_oeffnen.h"
 #include "ui/fenster/tform1.h"
 
 namespace {
@@ -65,10 +66,7 @@ class TestNeuzeichnen : public QObject {
 
  private slots:
   void init() {
-    z = Zustand{};
-    f = std::make_unique<TForm1>(z, zufall);
-    f->Form_create();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(fenster_oeffnen(f, z, zufall));
     QCoreApplication::processEvents();
   }
   void cleanup() { f.reset(); }

@@ -34,7 +34,7 @@
 #include "display/flaeche/malerflaeche.h"
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
-#include "display/zeichnen.h"
+#include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "display/flaeche/rechteck.h"
-#include "display/skalierung.h"
+#include "display/diagramme/skalierung.h"
 #include "signal/spektrallinien.h"
 #include "signal/zustand.h"
 
