@@ -12,19 +12,20 @@ Meldungsfeld::Meldungsfeld(QWidget* eltern) : QWidget(eltern) {
   connect(&ruhe_, &QTimer::timeout, this, &Meldungsfeld::sprechen);
 }
 
-void Meldungsfeld::melden(const QString& text) {
-  wartend_ = text;
+void Meldungsfeld::melden(std::function<QString()> text) {
+  wartend_ = std::move(text);
   ruhe_.start();
 }
 
 // A screen reader speaks a notification when it appears.
 void Meldungsfeld::sprechen() {
-  setAccessibleName(wartend_);
+  const QString text = wartend_ ? wartend_() : QString();
+  setAccessibleName(text);
   QAccessibleEvent weg(this, QAccessible::ObjectHide);
   QAccessible::updateAccessibility(&weg);
   QAccessibleEvent da(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&da);
-  emit gemeldet(wartend_);
+  emit gemeldet(text);
 }
 
 QAccessibleInterface* meldungszugang(QObject* feld) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class QAccessibleInterface;
 
@@ -17,7 +18,9 @@ class Meldungsfeld : public QWidget {
   explicit Meldungsfeld(QWidget* eltern);
 
   // Queues the notice; an earlier one still waiting is dropped.
-  void melden(const QString& text);
+  // The text is written only when it is spoken: while a scroll bar is held,
+  // the steps in between cost nothing.
+  void melden(std::function<QString()> text);
   // The notice spoken last.
   QString text() const { return accessibleName(); }
 
@@ -27,7 +30,7 @@ class Meldungsfeld : public QWidget {
  private:
   void sprechen();
   QTimer ruhe_;
-  QString wartend_;
+  std::function<QString()> wartend_;
 };
 
 QAccessibleInterface* meldungszugang(QObject* feld);

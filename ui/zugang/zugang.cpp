@@ -42,17 +42,17 @@ Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
   QWidget::setTabOrder(f_.Memo1, diagramme_);
   namen_setzen();
 
-  const auto spektrum = [this] { melden(meldung_spektrum(f_.zustand())); };
+  const auto spektrum = [this] { melden([this] { return meldung_spektrum(f_.zustand()); }); };
   connect(f_.SB_fein, &QScrollBar::valueChanged, this, spektrum);
   connect(f_.SB_fsperr, &QScrollBar::valueChanged, this, spektrum);
   connect(f_.RG_ein_gruppe, &QButtonGroup::idToggled, this, [spektrum](int, bool an) {
     if (an) spektrum();
   });
-  connect(f_.CB_tmax, &QComboBox::activated, this, [this] { melden(meldung_zeitbereich(f_.zustand())); });
-  connect(f_.B_phi, &QPushButton::clicked, this, [this] { melden(meldung_phasen(f_.zustand())); });
+  connect(f_.CB_tmax, &QComboBox::activated, this, [this] { melden([this] { return meldung_zeitbereich(f_.zustand()); }); });
+  connect(f_.B_phi, &QPushButton::clicked, this, [this] { melden([this] { return meldung_phasen(f_.zustand()); }); });
   connect(f_.B_hintergrund, &QPushButton::clicked, this,
-          [this] { melden(meldung_farbschema(f_.zustand(), f_.hoher_kontrast())); });
-  connect(&f_, &TForm1::kontrast_umgeschaltet, this, [this] { melden(meldung_kontrast(f_.hoher_kontrast())); });
+          [this] { melden([this] { return meldung_farbschema(f_.zustand(), f_.hoher_kontrast()); }); });
+  connect(&f_, &TForm1::kontrast_umgeschaltet, this, [this] { melden([this] { return meldung_kontrast(f_.hoher_kontrast()); }); });
 }
 
 void Zugang::namen_setzen() {
@@ -147,4 +147,6 @@ void Zugang::neu_gezeichnet() {
   }
 }
 
-void Zugang::melden(const std::string& text) { meldungen_->melden(q(text)); }
+void Zugang::melden(std::function<std::string()> text) {
+  meldungen_->melden([text = std::move(text)] { return q(text()); });
+}

@@ -1,5 +1,7 @@
 #pragma once
 #include <QObject>
+#include <functional>
+#include <string>
 
 class TForm1;
 class Diagrammflaeche;
@@ -24,7 +26,7 @@ class Zugang : public QObject {
 
  private:
   void namen_setzen();
-  void melden(const std::string& text);
+  void melden(std::function<std::string()> text);
 
   TForm1& f_;
   Diagrammflaeche* diagramme_;
