@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "signal/zustand.h"
 
@@ -29,3 +31,27 @@ inline void signalart_setzen(Zustand& z, Signalart art) {
   z.rechteck_band = art == Signalart::rechteck_band;
   z.dreieck_band = art == Signalart::dreieck_band;
 }
+
+struct Szenario;
+
+// A setting as control positions, from the command line or a scenario; what
+// is left out keeps the start-up default.
+struct Einstellungen {
+  std::optional<Signalart> signal;
+  std::optional<int> fein_position;    // SB_fein, 1 … 16
+  std::optional<int> fsperr_position;  // SB_fsperr, 1 … 80
+  std::optional<int> tmax_index;       // CB_tmax, 0 … 7
+  std::optional<std::vector<int>> phasen_grad;  // phi[1 …] in whole degrees
+  bool schwarz = false;
+  bool kontrast = false;  // the plots in the high-contrast scheme; the state keeps its colours
+
+  // Sets the state the way the window's handlers would.
+  void anwenden(Zustand& z) const;
+  // Only the phases, which the window takes over from the state.
+  void phasen_anwenden(Zustand& z) const;
+  // Takes over what is set in andere and not here.
+  void ergaenzen(const Einstellungen& andere);
+
+  // The full setting of a teaching scenario.
+  static Einstellungen aus_szenario(const Szenario& s);
+};

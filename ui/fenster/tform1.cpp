@@ -340,6 +340,19 @@ void TForm1::phasen_setzen(const std::vector<int>& grad) {
   if (!(z_.phi == vorher)) zeichnen();
 }
 
+void TForm1::einstellungen_anwenden(const Einstellungen& e) {
+  if (e.signal) RG_ein_eintrag[static_cast<int>(*e.signal)]->setChecked(true);
+  if (e.fein_position) SB_fein->setValue(*e.fein_position);
+  if (e.fsperr_position) SB_fsperr->setValue(*e.fsperr_position);
+  if (e.tmax_index && *e.tmax_index != CB_tmax->currentIndex()) {
+    CB_tmax->setCurrentIndex(*e.tmax_index);
+    tmax_klick();
+  }
+  if (e.phasen_grad) phasen_setzen(*e.phasen_grad);
+  if (e.schwarz) invertieren_click();
+  if (e.kontrast) kontrast_umschalten();
+}
+
 void TForm1::BdruckClick() { bildschirm_speichern(*this, *dialoge_); }
 
 void TForm1::bild_speichern_taste() {

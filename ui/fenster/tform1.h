@@ -10,6 +10,7 @@
 #include "display/flaeche/malerflaeche.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/ablauf/neuzeichnen.h"
+#include "signal/einstellungen.h"
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
 
@@ -63,6 +64,9 @@ class TForm1 : public QWidget {
   // its phases; redraws if they changed.
   void phasen_setzen(const std::vector<int>& grad);
   void BdruckClick();
+  // Brings the controls to the setting as a user would set them; each change
+  // redraws, the phases as B_phi's handler would set them.
+  void einstellungen_anwenden(const Einstellungen& e);
   // Ctrl+S: "Bild speichern unter …"; Ctrl+C: the picture to the clipboard.
   void bild_speichern_taste();
   void bild_kopieren_taste();

@@ -99,7 +99,7 @@ QAction* Vorlesung::aktion(const QString& text, const QKeySequence& taste) {
 }
 
 void Vorlesung::szenario_waehlen(const Szenario& s) {
-  Einstellungen::aus_szenario(s).steuerelemente_anwenden(fenster_);
+  fenster_.einstellungen_anwenden(Einstellungen::aus_szenario(s));
   szenario_nennen(fenster_, s);
 }
 

@@ -207,54 +207,6 @@ struct Ziel {
 
 }  // namespace
 
-void Einstellungen::anwenden(Zustand& z) const {
-  if (signal) signalart_setzen(z, *signal);
-  if (fein_position) f_ein_setzen(z, *fein_position);
-  if (fsperr_position) f_sperr_setzen(z, *fsperr_position);
-  if (tmax_index) t_max_setzen(z, *tmax_index);
-  phasen_anwenden(z);
-  if (schwarz) farbschema_setzen(z, false);
-}
-
-void Einstellungen::phasen_anwenden(Zustand& z) const {
-  if (!phasen_grad) return;
-  for (std::size_t j = 0; j < phasen_grad->size(); ++j)
-    z.phi[static_cast<int>(j) + 1] = phase_aus_grad((*phasen_grad)[j]);
-}
-
-void Einstellungen::steuerelemente_anwenden(TForm1& fenster) const {
-  if (signal) fenster.RG_ein_eintrag[static_cast<int>(*signal)]->setChecked(true);
-  if (fein_position) fenster.SB_fein->setValue(*fein_position);
-  if (fsperr_position) fenster.SB_fsperr->setValue(*fsperr_position);
-  if (tmax_index && *tmax_index != fenster.CB_tmax->currentIndex()) {
-    fenster.CB_tmax->setCurrentIndex(*tmax_index);
-    fenster.tmax_klick();
-  }
-  if (phasen_grad) fenster.phasen_setzen(*phasen_grad);
-  if (schwarz) fenster.invertieren_click();
-  if (kontrast) fenster.kontrast_umschalten();
-}
-
-void Einstellungen::ergaenzen(const Einstellungen& andere) {
-  if (!signal) signal = andere.signal;
-  if (!fein_position) fein_position = andere.fein_position;
-  if (!fsperr_position) fsperr_position = andere.fsperr_position;
-  if (!tmax_index) tmax_index = andere.tmax_index;
-  if (!phasen_grad) phasen_grad = andere.phasen_grad;
-  schwarz = schwarz || andere.schwarz;
-  kontrast = kontrast || andere.kontrast;
-}
-
-Einstellungen Einstellungen::aus_szenario(const Szenario& s) {
-  Einstellungen e;
-  e.signal = s.signal;
-  e.fein_position = s.fein_position;
-  e.fsperr_position = s.fsperr_position;
-  e.tmax_index = s.tmax_index;
-  e.phasen_grad = s.phasen_grad;
-  return e;
-}
-
 QString szenarienliste() {
   QString text;
   int taste = 1;
@@ -267,7 +219,7 @@ QString szenarienliste() {
 }
 
 void fenster_einstellen(TForm1& fenster, const Aufruf& aufruf) {
-  aufruf.einstellungen.steuerelemente_anwenden(fenster);
+  fenster.einstellungen_anwenden(aufruf.einstellungen);
   if (aufruf.szenario) szenario_nennen(fenster, *aufruf.szenario);
 }
 
@@ -479,7 +431,7 @@ int aufruf_ausfuehren(const Aufruf& a) {
     a.einstellungen.phasen_anwenden(z);
     TForm1 fenster(z, zufall);
     fenster.Form_create();
-    a.einstellungen.steuerelemente_anwenden(fenster);
+    fenster.einstellungen_anwenden(a.einstellungen);
     fenster.zoom_setzen(a.skala);
     QString grund;
     const auto kodiert =

@@ -10,31 +10,6 @@
 class TForm1;
 struct Szenario;
 
-// Settings given on the command line, as control positions; those left out
-// keep the start-up defaults.
-struct Einstellungen {
-  std::optional<Signalart> signal;
-  std::optional<int> fein_position;    // SB_fein, 1 … 16
-  std::optional<int> fsperr_position;  // SB_fsperr, 1 … 80
-  std::optional<int> tmax_index;       // CB_tmax, 0 … 7
-  std::optional<std::vector<int>> phasen_grad;  // phi[1 …] in whole degrees
-  bool schwarz = false;
-  bool kontrast = false;  // the plots in the high-contrast scheme; the state keeps its colours
-
-  // Sets the state the way the window's handlers would.
-  void anwenden(Zustand& z) const;
-  // Only the phases, which the window takes over from the state.
-  void phasen_anwenden(Zustand& z) const;
-  // Sets the window's controls as a user would; each change redraws. The
-  // phases too, as B_phi's handler would set them.
-  void steuerelemente_anwenden(TForm1& fenster) const;
-  // Takes over what is set in andere and not here.
-  void ergaenzen(const Einstellungen& andere);
-
-  // The full setting of a teaching scenario.
-  static Einstellungen aus_szenario(const Szenario& s);
-};
-
 // What the command line asks for.
 struct Aufruf {
   Einstellungen einstellungen;
