@@ -23,7 +23,8 @@
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
 #include "signal/komponenten.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 
 namespace {
 
@@ -170,15 +171,15 @@ void fenster_schritt_messen(benchmark::State& state, bool worst, bool kalt = fal
                             bool vollbild = false) {
   Zustand z = worst ? worst_zustand() : Zustand{};
   Zufallsgenerator zufall(WORST_SEED);
-  TForm1 fenster(z, zufall);
+  Hauptfenster fenster(z, zufall);
   fenster.Form_create();
   if (vollbild) fenster.vollbild_umschalten();
   if (worst) {  // as a user would set them; the phases are already in the state
-    fenster.RG_ein_eintrag[static_cast<int>(Signalart::rechteck_band)]->setChecked(true);
-    fenster.SB_fein->setValue(WORST_FEIN_POSITION);
-    fenster.CB_tmax->setCurrentIndex(WORST_TMAX_INDEX);
+    fenster.bedienfeld().RG_ein_eintrag(static_cast<int>(Signalart::rechteck_band))->setChecked(true);
+    fenster.bedienfeld().SB_fein()->setValue(WORST_FEIN_POSITION);
+    fenster.bedienfeld().CB_tmax()->setCurrentIndex(WORST_TMAX_INDEX);
     fenster.tmax_klick();
-    fenster.SB_fsperr->setValue(WORST_FSPERR_POSITION);
+    fenster.bedienfeld().SB_fsperr()->setValue(WORST_FSPERR_POSITION);
   }
   QCoreApplication::processEvents();
   Malzaehler maler;
@@ -188,7 +189,7 @@ void fenster_schritt_messen(benchmark::State& state, bool worst, bool kalt = fal
     state.SkipWithError("full screen did not reach factor 3");
     return;
   }
-  QScrollBar* sb = kalt || fein ? fenster.SB_fein : fenster.SB_fsperr;
+  QScrollBar* sb = kalt || fein ? fenster.bedienfeld().SB_fein() : fenster.bedienfeld().SB_fsperr();
   bool ab = sb->value() > sb->minimum();
   for (auto _ : state) {
     if (kalt) z.terme.leeren();

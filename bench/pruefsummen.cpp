@@ -32,7 +32,8 @@
 #include "signal/einstellungen.h"
 #include "signal/komponenten.h"
 #include "ui/kommandozeile/kommandozeile.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 
 namespace {
 
@@ -88,23 +89,23 @@ int main(int argc, char* argv[]) {
     Einstellungen phasen;
     phasen.phasen_grad = grad;
     phasen.phasen_anwenden(z);
-    TForm1 fenster(z, zufall);
+    Hauptfenster fenster(z, zufall);
     fenster.Form_create();
     for (int schwarz = 0; schwarz <= 1; ++schwarz) {
       if (schwarz) fenster.invertieren_click();
       for (int art = 0; art < 3; ++art) {
-        fenster.RG_ein_eintrag[art]->setChecked(true);
+        fenster.bedienfeld().RG_ein_eintrag(art)->setChecked(true);
         for (int t = 0; t < static_cast<int>(TMAX_FAKTOREN.size()); ++t) {
-          if (fenster.CB_tmax->currentIndex() != t) {
-            fenster.CB_tmax->setCurrentIndex(t);
+          if (fenster.bedienfeld().CB_tmax()->currentIndex() != t) {
+            fenster.bedienfeld().CB_tmax()->setCurrentIndex(t);
             fenster.tmax_klick();
           }
           for (int fein = FEIN_POS_MIN; fein <= FEIN_POS_MAX; ++fein) {
-            fenster.SB_fein->setValue(fein);
+            fenster.bedienfeld().SB_fein()->setValue(fein);
             for (int step = 0; step < FSPERR_POS_MAX; ++step) {
               // Up for odd input positions and down for even ones, as a drag goes.
               const int fsperr = fein % 2 ? FSPERR_POS_MIN + step : FSPERR_POS_MAX - step;
-              fenster.SB_fsperr->setValue(fsperr);
+              fenster.bedienfeld().SB_fsperr()->setValue(fsperr);
 
               Einstellungen e;
               e.signal = static_cast<Signalart>(art);

@@ -21,7 +21,8 @@
 #include "signal/einstellungen.h"
 #include "signal/komponenten.h"
 #include "ui/anwendung.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -34,19 +35,19 @@ int main(int argc, char* argv[]) {
 
   Zustand z;
   Zufallsgenerator zufall(20150906);
-  TForm1 fenster(z, zufall);
+  Hauptfenster fenster(z, zufall);
   fenster.Form_create();
   zufalls_phasen(z, zufall);
-  fenster.RG_ein_eintrag[static_cast<int>(Signalart::rechteck_band)]->setChecked(true);
-  fenster.SB_fein->setValue(16);
-  fenster.CB_tmax->setCurrentIndex(7);
+  fenster.bedienfeld().RG_ein_eintrag(static_cast<int>(Signalart::rechteck_band))->setChecked(true);
+  fenster.bedienfeld().SB_fein()->setValue(16);
+  fenster.bedienfeld().CB_tmax()->setCurrentIndex(7);
   fenster.tmax_klick();
-  fenster.SB_fsperr->setValue(80);
+  fenster.bedienfeld().SB_fsperr()->setValue(80);
   if (vollbild) fenster.vollbild_umschalten();
   QElapsedTimer warten;
   warten.start();
   while (warten.elapsed() < 1500) QApplication::processEvents();
-  fenster.SB_fein->setFocus();
+  fenster.bedienfeld().SB_fein()->setFocus();
   QApplication::processEvents();
 
   QScreen* schirm = fenster.screen();
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
     if (kalt) z.terme.leeren();
     QElapsedTimer uhr;
     uhr.start();
-    QTest::keyClick(fenster.SB_fein, i % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
+    QTest::keyClick(fenster.bedienfeld().SB_fein(), i % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
     QApplication::processEvents();
     schirm->grabWindow(0, mitte.x(), mitte.y(), 1, 1);  // a round trip behind the drawing
     ms.push_back(uhr.nsecsElapsed() / 1e6);

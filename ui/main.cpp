@@ -9,7 +9,7 @@
 #include "ui/anwendung.h"
 #include "ui/kommandozeile/kommandozeile.h"
 #include "ui/programm.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/hauptfenster.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
   }
 
   Zustand zustand;
-  TForm1 Form1(zustand, zufall);
+  Hauptfenster Form1(zustand, zufall);
   Form1.Form_create();
   if (aufruf) fenster_einstellen(Form1, *aufruf);
   return app.exec();

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/hauptfenster.h"
 #include "ui/kommandozeile/kommandozeile.h"
 #include "ui/programm.h"
 
@@ -95,7 +95,7 @@ class TstProgramm : public QObject {
     QCOMPARE(aufruf->ausgabe, QStringLiteral("mustrolan %1\n").arg(zweistellig));
     Zustand z;
     Zufallsgenerator zufall(1);
-    TForm1 fenster(z, zufall);
+    Hauptfenster fenster(z, zufall);
     fenster.Form_create();
     QVERIFY(fenster.windowTitle().endsWith(QStringLiteral("Version %1  Stand 06.09.15").arg(zweistellig)));
   }

@@ -22,7 +22,8 @@
 #include "tests/ui/fensterinhalt.h"
 #include "ui/anwendung.h"
 #include "ui/bilder/abbildung.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 #include "ui/zugang/diagrammflaeche.h"
 #include "ui/zugang/meldungen.h"
 #include "ui/zugang/zugang.h"
@@ -32,7 +33,7 @@ class TstZugang : public QObject {
 
   Zustand z;
   Zufallsgenerator zufall{42};
-  std::unique_ptr<TForm1> f;
+  std::unique_ptr<Hauptfenster> f;
 
   Diagrammflaeche* diagramme() const { return f->zugang()->diagramme(); }
   static QAccessibleInterface* zugang(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
@@ -42,12 +43,12 @@ class TstZugang : public QObject {
     if (name == QLatin1String("Form1")) return f.get();
     if (name == QLatin1String("Diagramme")) return diagramme();
     const std::pair<const char*, QObject*> alle[] = {
-        {"Panel1", f->Panel1},   {"Panel3", f->Panel3},   {"Panel5", f->Panel5},
-        {"RG_ein", f->RG_ein},   {"RG_ein_0", f->RG_ein_eintrag[0]}, {"RG_ein_1", f->RG_ein_eintrag[1]},
-        {"RG_ein_2", f->RG_ein_eintrag[2]}, {"B_phi", f->B_phi},   {"SB_fein", f->SB_fein},
-        {"SB_fsperr", f->SB_fsperr}, {"CB_tmax", f->CB_tmax}, {"Memo1", f->Memo1},
-        {"B_hintergrund", f->B_hintergrund}, {"Bdruck", f->Bdruck}, {"Bende", f->Bende},
-        {"Label2", f->Label2},   {"Label13", f->Label13}, {"Label12", f->Label12}};
+        {"Panel1", f->bedienfeld().Panel1()},   {"Panel3", f->bedienfeld().Panel3()},   {"Panel5", f->bedienfeld().Panel5()},
+        {"RG_ein", f->bedienfeld().RG_ein()},   {"RG_ein_0", f->bedienfeld().RG_ein_eintrag(0)}, {"RG_ein_1", f->bedienfeld().RG_ein_eintrag(1)},
+        {"RG_ein_2", f->bedienfeld().RG_ein_eintrag(2)}, {"B_phi", f->bedienfeld().B_phi()},   {"SB_fein", f->bedienfeld().SB_fein()},
+        {"SB_fsperr", f->bedienfeld().SB_fsperr()}, {"CB_tmax", f->bedienfeld().CB_tmax()}, {"Memo1", f->bedienfeld().Memo1()},
+        {"B_hintergrund", f->bedienfeld().B_hintergrund()}, {"Bdruck", f->bedienfeld().Bdruck()}, {"Bende", f->bedienfeld().Bende()},
+        {"Label2", f->bedienfeld().Label2()},   {"Label13", f->bedienfeld().Label13()}, {"Label12", f->bedienfeld().Label12()}};
     for (const auto& [n, o] : alle)
       if (name == QLatin1String(n)) return o;
     return nullptr;
@@ -62,8 +63,8 @@ class TstZugang : public QObject {
   void fokus_auf_diagramme() {
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->Memo1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f->Memo1, Qt::Key_Tab);
+    f->bedienfeld().Memo1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->bedienfeld().Memo1(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), diagramme());
   }
 
@@ -161,13 +162,13 @@ class TstZugang : public QObject {
   void everyTabStopIsNamed() {
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().Bende());
     int stopps = 0;
     do {
       QWidget* w = QApplication::focusWidget();
       QAccessibleInterface* a = zugang(w);
       // The combo box is spoken by its caption's name.
-      const QString name = w == f->CB_tmax ? zugang(f->Label12)->text(QAccessible::Name) : a->text(QAccessible::Name);
+      const QString name = w == f->bedienfeld().CB_tmax() ? zugang(f->bedienfeld().Label12())->text(QAccessible::Name) : a->text(QAccessible::Name);
       QVERIFY2(!name.isEmpty(), w->metaObject()->className());
       for (const char* zeichen : {"  ", "_", "'", "|", "\u00b5", "\u2265"})
         QVERIFY2(!name.contains(QString::fromUtf8(zeichen)), qPrintable(name));
@@ -177,7 +178,7 @@ class TstZugang : public QObject {
       QVERIFY2(a->role() != QAccessible::Client && a->role() != QAccessible::Border, qPrintable(name));
       QTest::keyClick(w, Qt::Key_Tab);
       ++stopps;
-    } while (QApplication::focusWidget() != f->Bende && stopps < 20);
+    } while (QApplication::focusWidget() != f->bedienfeld().Bende() && stopps < 20);
     QCOMPARE(stopps, 10);  // nine controls, then the plots
   }
 
@@ -199,11 +200,11 @@ class TstZugang : public QObject {
     QFETCH(double, khz);
     QFETCH(int, position);
     QFETCH(QString, anzeige);
-    QScrollBar* b = fein ? f->SB_fein : f->SB_fsperr;
+    QScrollBar* b = fein ? f->bedienfeld().SB_fein() : f->bedienfeld().SB_fsperr();
     const int vorher = f->anzahl_zeichnen();
     zugang(b)->valueInterface()->setCurrentValue(khz);
     QCOMPARE(b->value(), position);
-    QCOMPARE((fein ? f->L_fein : f->L_fsperr)->text(), anzeige);
+    QCOMPARE((fein ? f->bedienfeld().L_fein() : f->bedienfeld().L_fsperr())->text(), anzeige);
     QCOMPARE(fein ? z.f_ein : z.f_sperr, fein ? position * 5000.0L : (position + 0.5L) * 1000);
     QCOMPARE(f->anzahl_zeichnen(), vorher + 1);
     QCOMPARE(zugang(b)->valueInterface()->currentValue().toDouble(), anzeige.toDouble());
@@ -237,15 +238,15 @@ class TstZugang : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     QSignalSpy spy(f->zugang()->meldungen(), &Meldungsfeld::gemeldet);
     switch (aktion) {
-      case 0: f->SB_fein->setValue(12); break;
-      case 1: f->SB_fsperr->setValue(2); break;
-      case 2: f->RG_ein_eintrag[1]->click(); break;
+      case 0: f->bedienfeld().SB_fein()->setValue(12); break;
+      case 1: f->bedienfeld().SB_fsperr()->setValue(2); break;
+      case 2: f->bedienfeld().RG_ein_eintrag(1)->click(); break;
       case 3:
-        f->CB_tmax->setCurrentIndex(4);
-        emit f->CB_tmax->activated(4);
+        f->bedienfeld().CB_tmax()->setCurrentIndex(4);
+        emit f->bedienfeld().CB_tmax()->activated(4);
         break;
-      case 4: f->B_phi->click(); break;
-      case 5: f->B_hintergrund->click(); break;
+      case 4: f->bedienfeld().B_phi()->click(); break;
+      case 5: f->bedienfeld().B_hintergrund()->click(); break;
       case 6: QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier); break;
       case 7:
       case 8:
@@ -253,7 +254,7 @@ class TstZugang : public QObject {
         QTest::qWait(2 * Meldungsfeld::RUHE_MS);
         spy.clear();
         if (aktion == 7) QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-        else f->B_hintergrund->click();
+        else f->bedienfeld().B_hintergrund()->click();
         break;
     }
     QCOMPARE(meldung(spy), text);
@@ -266,9 +267,9 @@ class TstZugang : public QObject {
   // input has rested.
   void heldScrollBarSpeaksOnlyTheLastNotice() {
     QSignalSpy spy(f->zugang()->meldungen(), &Meldungsfeld::gemeldet);
-    f->SB_fein->setFocus();
+    f->bedienfeld().SB_fein()->setFocus();
     for (int i = 0; i < 11; ++i) {  // 5 → 60 kHz, each step within the rest
-      QTest::keyClick(f->SB_fein, Qt::Key_Right);
+      QTest::keyClick(f->bedienfeld().SB_fein(), Qt::Key_Right);
       QTest::qWait(Meldungsfeld::RUHE_MS / 5);
     }
     QCOMPARE(spy.count(), 0);
@@ -342,16 +343,16 @@ class TstZugang : public QObject {
     fokus_auf_diagramme();
     QTest::keyClick(diagramme(), Qt::Key_Right);
     QTest::keyClick(diagramme(), Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().Bende());
   }
 
   // The plot keys act only on the plots: on a scroll bar, Right still moves it.
   void plotKeysActOnlyOnThePlots() {
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->SB_fein->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f->SB_fein, Qt::Key_Right);
-    QCOMPARE(f->SB_fein->value(), 2);
+    f->bedienfeld().SB_fein()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->bedienfeld().SB_fein(), Qt::Key_Right);
+    QCOMPARE(f->bedienfeld().SB_fein()->value(), 2);
     QCOMPARE(diagramme()->element(), -1);
   }
 
@@ -362,13 +363,13 @@ class TstZugang : public QObject {
     QCOMPARE(ausgang->text(QAccessible::Description),
              QStringLiteral("Linienspektrum des Ausgangssignals: idealer Tiefpass mit f sperr 50,5 Kilohertz, 2 "
                             "Linien durchgelassen, 2 gesperrt."));
-    f->SB_fein->setValue(12);
+    f->bedienfeld().SB_fein()->setValue(12);
     QCOMPARE(ausgang->text(QAccessible::Description),
              QStringLiteral("Linienspektrum des Ausgangssignals: idealer Tiefpass mit f sperr 50,5 Kilohertz, 2 "
                             "Linien durchgelassen, 2 gesperrt. Linie bei 40 Kilohertz ist die Spiegellinie von "
                             "60 Kilohertz, Aliasing."));
     // A band has 20 input lines, each an element of the input spectrum.
-    f->RG_ein_eintrag[1]->click();
+    f->bedienfeld().RG_ein_eintrag(1)->click();
     QCOMPARE(zugang(diagramme())->child(3)->childCount(), 20);
   }
 
@@ -387,7 +388,7 @@ class TstZugang : public QObject {
     f->zoom_setzen(static_cast<Real>(faktor));
     QApplication::processEvents();
     const QImage vorher = fensterinhalt(*f);
-    const QImage figur = abbildung_bild(*f, Abbildung{});
+    const QImage figur = abbildung_bild(f->bildquelle(), Abbildung{});
     fokus_auf_diagramme();
     QTest::keyClick(diagramme(), Qt::Key_Down);
     QTest::keyClick(diagramme(), Qt::Key_Down);
@@ -406,8 +407,8 @@ class TstZugang : public QObject {
     // The figure of the whole window, in the plots' area (the buttons show
     // their focus mark).
     const QRect flaeche(0, 0, int(780 * faktor), int(706 * faktor));
-    QCOMPARE(abbildung_bild(*f, Abbildung{}).copy(flaeche), figur.copy(flaeche));
-    f->Bende->setFocus(Qt::TabFocusReason);
+    QCOMPARE(abbildung_bild(f->bildquelle(), Abbildung{}).copy(flaeche), figur.copy(flaeche));
+    f->bedienfeld().Bende()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QCOMPARE(fensterinhalt(*f).copy(flaeche), vorher.copy(flaeche));
   }

@@ -25,7 +25,8 @@
 #include "ui/bilder/bildschirm_speichern.h"
 #include "ui/bilder/bmp_datei.h"
 #include "ui/dialoge.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ class XTestBildschirm : public QObject {
     const Auslastung last(2 * QThread::idealThreadCount());
     Zustand z;
     Zufallsgenerator g = zufallsgenerator_aus_uhr();
-    TForm1 f(z, g);
+    Hauptfenster f(z, g);
     f.Form_create();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QWidget deckel;
@@ -198,7 +199,7 @@ class XTestBildschirm : public QObject {
   void ganzer_bildschirm_mit_fenster() {
     Zustand z;
     Zufallsgenerator g = zufallsgenerator_aus_uhr();
-    TForm1 f(z, g);
+    Hauptfenster f(z, g);
     JaDialoge dialoge;
     f.dialoge_setzen(&dialoge);
     f.Form_create();
@@ -206,7 +207,7 @@ class XTestBildschirm : public QObject {
     // No window manager: the window stands where Form_create put it.
     QCOMPARE(f.mapToGlobal(QPoint(0, 0)), QPoint(128, 128));
 
-    QTest::mouseClick(f.Bdruck, Qt::LeftButton);
+    QTest::mouseClick(f.bedienfeld().Bdruck(), Qt::LeftButton);
 
     QCOMPARE(int(dialoge.fragen.size()), 1);
     QCOMPARE(int(dialoge.warnungen.size()), 0);
@@ -244,7 +245,7 @@ class XTestBildschirm : public QObject {
     const Auslastung last(ausgelastet ? 2 * QThread::idealThreadCount() : 0);
     Zustand z;
     Zufallsgenerator g = zufallsgenerator_aus_uhr();
-    TForm1 f(z, g);
+    Hauptfenster f(z, g);
     f.Form_create();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
@@ -283,7 +284,7 @@ class XTestBildschirm : public QObject {
     });
     antworter.start();
     waechter.start();
-    QTest::mouseClick(f.Bdruck, Qt::LeftButton);
+    QTest::mouseClick(f.bedienfeld().Bdruck(), Qt::LeftButton);
     antworter.stop();
     waechter.stop();
     QVERIFY(!zu_lange);

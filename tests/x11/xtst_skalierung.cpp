@@ -15,7 +15,8 @@
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
 #include "ui/anwendung.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int kind(int argc, char** argv) {
   anwendung_einrichten(app);
   Zustand z;
   Zufallsgenerator zufall(1);
-  TForm1 f(z, zufall);
+  Hauptfenster f(z, zufall);
   f.Form_create();
   if (!QTest::qWaitForWindowExposed(&f)) return 3;
   QTest::qWait(200);  // the X server has placed it
@@ -35,7 +36,7 @@ int kind(int argc, char** argv) {
   const QRect schirm = f.screen()->geometry();
   std::printf("%d %d %d %d %d %d %s\n", qRound(r.x() * d), qRound(r.y() * d), qRound(r.width() * d),
               qRound(r.height() * d), qRound(schirm.width() * d), qRound(schirm.height() * d),
-              qPrintable(QFontInfo(f.Label1->font()).family()));
+              qPrintable(QFontInfo(f.bedienfeld().Label1()->font()).family()));
   return 0;
 }
 

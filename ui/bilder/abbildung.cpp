@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -20,10 +21,10 @@
 #include "display/ablauf/zeichnen.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/befehlszeile.h"
+#include "ui/bilder/bildquelle.h"
 #include "ui/bilder/umrissgeraet.h"
 #include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/fenster/einpassen.h"
-#include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
 
 namespace {
@@ -41,25 +42,25 @@ const QString PROGRAMM = QStringLiteral("mustrolan");
 constexpr Real UEBERABTASTUNG = 4;
 
 // The figure's part of the window, in the window's own (logical) pixels.
-QRect bereich(const TForm1& fenster, const Abbildung& a) {
-  const QRect bild = fenster.bildrechteck();
+QRect bereich(const Bildquelle& quelle, const Abbildung& a) {
+  const QRect bild = quelle.bildrechteck;
   if (!a.nur_diagramme) return bild;
-  return skaliert(DIAGRAMMBEREICH, fenster.faktor()).translated(bild.topLeft());
+  return skaliert(DIAGRAMMBEREICH, quelle.faktor).translated(bild.topLeft());
 }
 
 // Pixels of a raster figure per designed pixel: the zoom times the screen's
 // pixel ratio, as the window draws its picture.
-Real rasterfaktor(const TForm1& fenster) {
-  return fenster.faktor() * static_cast<Real>(fenster.devicePixelRatioF());
+Real rasterfaktor(const Bildquelle& quelle) {
+  return quelle.faktor * static_cast<Real>(quelle.fenster.devicePixelRatioF());
 }
 
-QColor hintergrundfarbe(const TForm1& fenster) {
-  return qfarbe(fenster.zustand().farbe_hintergrund);
+QColor hintergrundfarbe(const Bildquelle& quelle) {
+  return qfarbe(quelle.zustand.farbe_hintergrund);
 }
 
-std::optional<QByteArray> raster(TForm1& fenster, const Abbildung& a, const char* format, const QString& befehl,
+std::optional<QByteArray> raster(const Bildquelle& quelle, const Abbildung& a, const char* format, const QString& befehl,
                                  QString& grund) {
-  QImage bild = abbildung_bild(fenster, a).convertToFormat(QImage::Format_RGB888);
+  QImage bild = abbildung_bild(quelle, a).convertToFormat(QImage::Format_RGB888);
   bild.setDevicePixelRatio(1);
   if (!befehl.isEmpty()) {
     bild.setText(QLatin1String(PNG_SCHLUESSEL_PROGRAMM), PROGRAMM);
@@ -75,8 +76,8 @@ std::optional<QByteArray> raster(TForm1& fenster, const Abbildung& a, const char
   return daten;
 }
 
-std::optional<QByteArray> pdf(TForm1& fenster, const Abbildung& a, const QString& befehl, QString& grund) {
-  const QSize groesse = abbildung_groesse(fenster, a);
+std::optional<QByteArray> pdf(const Bildquelle& quelle, const Abbildung& a, const QString& befehl, QString& grund) {
+  const QSize groesse = abbildung_groesse(quelle, a);
   QByteArray daten;
   QBuffer puffer(&daten);
   puffer.open(QIODevice::WriteOnly);
@@ -96,15 +97,15 @@ std::optional<QByteArray> pdf(TForm1& fenster, const Abbildung& a, const QString
       return std::nullopt;
     }
     // What the rounding adds at the right and bottom edge takes the background.
-    p.fillRect(QRect(QPoint(0, 0), QSize(pdf.width() + 1, pdf.height() + 1)), hintergrundfarbe(fenster));
-    abbildung_malen(p, fenster, a);
+    p.fillRect(QRect(QPoint(0, 0), QSize(pdf.width() + 1, pdf.height() + 1)), hintergrundfarbe(quelle));
+    abbildung_malen(p, quelle, a);
     p.end();
   }
   return daten;
 }
 
-std::optional<QByteArray> svg(TForm1& fenster, const Abbildung& a, const QString& befehl, QString& grund) {
-  const QSize groesse = abbildung_groesse(fenster, a);
+std::optional<QByteArray> svg(const Bildquelle& quelle, const Abbildung& a, const QString& befehl, QString& grund) {
+  const QSize groesse = abbildung_groesse(quelle, a);
   QByteArray daten;
   QBuffer puffer(&daten);
   puffer.open(QIODevice::WriteOnly);
@@ -123,7 +124,7 @@ std::optional<QByteArray> svg(TForm1& fenster, const Abbildung& a, const QString
       grund = QStringLiteral("die SVG-Grafik lässt sich nicht anlegen");
       return std::nullopt;
     }
-    abbildung_malen(p, fenster, a);
+    abbildung_malen(p, quelle, a);
     p.end();
   }
   return daten;
@@ -136,12 +137,13 @@ std::optional<QByteArray> svg(TForm1& fenster, const Abbildung& a, const QString
 // text.
 class Vektorschrift {
  public:
-  explicit Vektorschrift(TForm1& fenster) : fenster_(fenster), alt_(fenster.font()) {
-    QFont f = steuerschrift(UEBERABTASTUNG * fenster.faktor());
+  explicit Vektorschrift(const Bildquelle& quelle)
+      : fenster_(quelle.fenster), wertlabels_(quelle.wertlabels), alt_(quelle.fenster.font()) {
+    QFont f = steuerschrift(UEBERABTASTUNG * quelle.faktor);
     f.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(f.pixelSize() / UEBERABTASTUNG))));
     fenster_.setFont(f);
     for (QLabel* l : fenster_.findChildren<QLabel*>()) {
-      if (l == fenster_.L_fein || l == fenster_.L_fsperr) continue;
+      if (std::find(wertlabels_.begin(), wertlabels_.end(), l) != wertlabels_.end()) continue;
       // Read after the window's font has changed: whether the label has a
       // font of its own tells, not the font it now inherits.
       labels_.push_back({l, l->size(), l->testAttribute(Qt::WA_SetFont) ? l->font() : QFont()});
@@ -159,7 +161,8 @@ class Vektorschrift {
   Vektorschrift& operator=(const Vektorschrift&) = delete;
 
  private:
-  TForm1& fenster_;
+  QWidget& fenster_;
+  const std::vector<QLabel*>& wertlabels_;  // they keep their text's width
   QFont alt_;
   struct Label {
     QLabel* l;
@@ -215,24 +218,24 @@ std::optional<Bildformat> bildformat_aus_name(const QString& name) {
   return std::nullopt;
 }
 
-QSize abbildung_groesse(const TForm1& fenster, const Abbildung& a) { return bereich(fenster, a).size(); }
+QSize abbildung_groesse(const Bildquelle& quelle, const Abbildung& a) { return bereich(quelle, a).size(); }
 
-QImage abbildung_bild(TForm1& fenster, const Abbildung& a) {
-  if (a.nur_diagramme) return fenster.bild().copy(skaliert(DIAGRAMMBEREICH, rasterfaktor(fenster)));
-  const OhneFokusmarke ohne_marke(fenster);
-  return fenster.grab(fenster.bildrechteck()).toImage().convertToFormat(QImage::Format_RGB32);
+QImage abbildung_bild(const Bildquelle& quelle, const Abbildung& a) {
+  if (a.nur_diagramme) return quelle.bild.copy(skaliert(DIAGRAMMBEREICH, rasterfaktor(quelle)));
+  const OhneFokusmarke ohne_marke(quelle.fenster);
+  return quelle.fenster.grab(quelle.bildrechteck).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void abbildung_malen(QPainter& p, TForm1& fenster, const Abbildung& a) {
-  const QRect r = bereich(fenster, a);
-  const QRect bild = fenster.bildrechteck();
+void abbildung_malen(QPainter& p, const Bildquelle& quelle, const Abbildung& a) {
+  const QRect r = bereich(quelle, a);
+  const QRect bild = quelle.bildrechteck;
   // The plots, redrawn from the window's settings through the painter surface
   // and recorded as painter commands.
   QPicture diagramme;
   {
-    Malerflaeche maler(diagramme, UEBERABTASTUNG * fenster.faktor());
-    maler.zustand_uebernehmen(fenster.flaeche());
-    Zustand z = fenster.zustand();
+    Malerflaeche maler(diagramme, UEBERABTASTUNG * quelle.faktor);
+    maler.zustand_uebernehmen(quelle.flaeche);
+    Zustand z = quelle.zustand;
     zeichnen(z, maler);
   }
   p.save();
@@ -244,44 +247,44 @@ void abbildung_malen(QPainter& p, TForm1& fenster, const Abbildung& a) {
   p.drawPicture(0, 0, diagramme);
   p.restore();
   if (!a.nur_diagramme) {
-    const OhneFokusmarke ohne_marke(fenster);
-    const Vektorschrift schrift(fenster);
-    steuerelemente_malen(p, fenster, fenster, r, r);
+    const OhneFokusmarke ohne_marke(quelle.fenster);
+    const Vektorschrift schrift(quelle);
+    steuerelemente_malen(p, quelle.fenster, quelle.fenster, r, r);
   }
   p.restore();
 }
 
-std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a, Bildformat format,
+std::optional<QByteArray> abbildung_kodieren(const Bildquelle& quelle, const Abbildung& a, Bildformat format,
                                              const QString& datei, QString& grund) {
   // Raster figures come at the window's device pixels, vector figures at its
   // logical size.
   // A target whose name does not say the format (a pipe) names it with --format.
   const QString format_angabe = bildformat(datei) == format ? QString() : bildformat_name(format);
   const auto befehl = [&](Real skala) {
-    return befehlszeile(fenster.zustand(), fenster.hoher_kontrast(), a.nur_diagramme, skala, datei, format_angabe);
+    return befehlszeile(quelle.zustand, quelle.flaeche.hoher_kontrast, a.nur_diagramme, skala, datei, format_angabe);
   };
   switch (format) {
-    case Bildformat::png: return raster(fenster, a, "PNG", befehl(rasterfaktor(fenster)), grund);
-    case Bildformat::bmp: return raster(fenster, a, "BMP", QString(), grund);
-    case Bildformat::pdf: return pdf(fenster, a, befehl(fenster.faktor()), grund);
-    case Bildformat::svg: return svg(fenster, a, befehl(fenster.faktor()), grund);
+    case Bildformat::png: return raster(quelle, a, "PNG", befehl(rasterfaktor(quelle)), grund);
+    case Bildformat::bmp: return raster(quelle, a, "BMP", QString(), grund);
+    case Bildformat::pdf: return pdf(quelle, a, befehl(quelle.faktor), grund);
+    case Bildformat::svg: return svg(quelle, a, befehl(quelle.faktor), grund);
   }
   grund = QStringLiteral("unbekanntes Bildformat");
   return std::nullopt;
 }
 
-bool abbildung_speichern(TForm1& fenster, const Abbildung& a, const QString& datei, QString& grund) {
+bool abbildung_speichern(const Bildquelle& quelle, const Abbildung& a, const QString& datei, QString& grund) {
   const std::optional<Bildformat> format = bildformat(datei);
   if (!format) {
     grund = QStringLiteral("die Endung ».%1« ist kein Bildformat; erlaubt sind .png, .pdf und .svg")
                 .arg(QFileInfo(datei).suffix());
     return false;
   }
-  const std::optional<QByteArray> daten = abbildung_kodieren(fenster, a, *format, datei, grund);
+  const std::optional<QByteArray> daten = abbildung_kodieren(quelle, a, *format, datei, grund);
   if (!daten) return false;
   return ausgabe_schreiben(datei, *daten, grund, Schreibweise::fenster);
 }
 
-void abbildung_kopieren(TForm1& fenster, const Abbildung& a) {
-  QGuiApplication::clipboard()->setImage(abbildung_bild(fenster, a));
+void abbildung_kopieren(const Bildquelle& quelle, const Abbildung& a) {
+  QGuiApplication::clipboard()->setImage(abbildung_bild(quelle, a));
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 class QPainter;
-class TForm1;
+struct Bildquelle;
 
 // The window's picture as a figure for documents: raster (PNG, BMP) or
 // vectors (PDF, SVG), with or without the control column.
@@ -32,20 +32,20 @@ struct Abbildung {
 };
 
 // Size of the figure in the window's pixels.
-QSize abbildung_groesse(const TForm1& fenster, const Abbildung& a);
+QSize abbildung_groesse(const Bildquelle& quelle, const Abbildung& a);
 
 // The figure as pixels, exactly as the window shows it.
-QImage abbildung_bild(TForm1& fenster, const Abbildung& a);
+QImage abbildung_bild(const Bildquelle& quelle, const Abbildung& a);
 
 // Paints the figure through painter, whose device is abbildung_groesse()
 // large: the plots as lines, filled rectangles and texts, then the controls
 // on top, as the window stacks them.
-void abbildung_malen(QPainter& painter, TForm1& fenster, const Abbildung& a);
+void abbildung_malen(QPainter& painter, const Bildquelle& quelle, const Abbildung& a);
 
 // The figure's file in the format. PNG, PDF and SVG carry, as metadata, the
 // command line that draws the same picture (see befehlszeile()), naming
 // datei. Returns nothing and sets grund when the picture cannot be encoded.
-std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a, Bildformat format,
+std::optional<QByteArray> abbildung_kodieren(const Bildquelle& quelle, const Abbildung& a, Bildformat format,
                                              const QString& datei, QString& grund);
 
 // Encodes the figure in the format of datei's extension and writes it the
@@ -53,10 +53,10 @@ std::optional<QByteArray> abbildung_kodieren(TForm1& fenster, const Abbildung& a
 // only when everything has worked, so a failure leaves any older file as it
 // was and no partial file; a FIFO or device in place, without waiting for a
 // reader. Returns false and the German reason on failure.
-bool abbildung_speichern(TForm1& fenster, const Abbildung& a, const QString& datei, QString& grund);
+bool abbildung_speichern(const Bildquelle& quelle, const Abbildung& a, const QString& datei, QString& grund);
 
 // Puts the figure on the clipboard as an image, as office programs paste it.
-void abbildung_kopieren(TForm1& fenster, const Abbildung& a);
+void abbildung_kopieren(const Bildquelle& quelle, const Abbildung& a);
 
 // Keys under which the metadata are stored: PNG text chunks, the PDF
 // document information (title, creator), the SVG's <title> and <desc>.

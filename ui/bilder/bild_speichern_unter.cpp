@@ -7,7 +7,7 @@
 
 #include "ui/bilder/abbildung.h"
 #include "ui/dialoge.h"
-#include "ui/fenster/tform1.h"
+#include "ui/bilder/bildquelle.h"
 
 namespace {
 
@@ -68,13 +68,13 @@ std::optional<Speicherwahl> speicherort_erfragen(QWidget& fenster) {
   return w;
 }
 
-bool bild_speichern_unter(TForm1& fenster, Dialoge& dialoge,
+bool bild_speichern_unter(const Bildquelle& quelle, Dialoge& dialoge,
                           const std::function<std::optional<Speicherwahl>()>& erfragen) {
   const std::optional<Speicherwahl> wahl = erfragen();
   if (!wahl) return false;
   QString grund;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool gut = abbildung_speichern(fenster, Abbildung{wahl->nur_diagramme}, wahl->datei, grund);
+  const bool gut = abbildung_speichern(quelle, Abbildung{wahl->nur_diagramme}, wahl->datei, grund);
   QGuiApplication::restoreOverrideCursor();
   if (!gut) dialoge.warnung(speichern_fehler_text(wahl->datei, grund));
   return gut;

@@ -5,7 +5,7 @@
 #include <optional>
 
 class QWidget;
-class TForm1;
+struct Bildquelle;
 class Dialoge;
 
 // "Bild speichern unter …": the window's figure as PNG, PDF or SVG, with or
@@ -32,7 +32,7 @@ std::optional<Speicherwahl> speicherort_erfragen(QWidget& fenster);
 // Asks where (through erfragen), then writes the figure there, whole or not
 // at all. A failure ends in a warning that names the file and the reason.
 // Returns whether a file was written.
-bool bild_speichern_unter(TForm1& fenster, Dialoge& dialoge,
+bool bild_speichern_unter(const Bildquelle& quelle, Dialoge& dialoge,
                           const std::function<std::optional<Speicherwahl>()>& erfragen);
 
 // The warning for a figure that could not be written.

@@ -6,6 +6,7 @@
 
 #include "signal/szenarien.h"
 #include "display/kontrast.h"
+#include "ui/fenster/tasten.h"
 #include "ui/fenster/zoom.h"
 
 namespace {
@@ -111,32 +112,7 @@ QString hilfe_html(const Zustand& z, bool kontrast) {
   s += QStringLiteral("</table>");
 
   s += QStringLiteral("<h3>Tasten</h3><table cellspacing=\"2\" cellpadding=\"3\">");
-  s += tastenzeile("Tab, Umschalt+Tab", "zum nächsten, vorigen Bedienelement");
-  s += tastenzeile("Pfeiltasten", "Rollbalken verstellen; Signalart und Zeitbereich wählen");
-  s += tastenzeile("Leertaste, Eingabe", "die Schaltfläche mit dem Fokus auslösen");
-  s += tastenzeile("Strg+Plus, Strg+Minus", "Darstellung vergrößern, verkleinern; im Vollbild führt Strg+Minus "
-                                             "zurück ins Fenster, eine Stufe kleiner");
-  s += tastenzeile("Strg+0", "Darstellung in Originalgröße, auch aus dem Vollbild");
-  s += tastenzeile("F11", "Vollbild ein und aus");
-  s += tastenzeile("Strg+Umschalt+K", "hoher Kontrast ein und aus (Diagramme in kräftigen Farben, gesperrte "
-                                      "Linien gestrichelt, Spiegellinien mit Quadrat)");
-  s += tastenzeile("Strg+S", "Bild speichern unter …");
-  s += tastenzeile("Strg+C", "Bild in die Zwischenablage kopieren");
-  s += tastenzeile("Alt+1 … Alt+9", "Szenario für die Vorlesung einstellen (siehe unten)");
-  s += tastenzeile("F5", "Durchlauf von f ein starten und anhalten");
-  s += tastenzeile("Umschalt+F5", "Durchlauf von f sperr starten und anhalten");
-  s += tastenzeile("F6, F7", "Durchlauf langsamer, schneller");
-  s += tastenzeile("F8", "Signale anhören (100-fach verlangsamt), F8 noch einmal hält an");
-  s += tastenzeile("Strg+T", "Fenster &bdquo;Werte&ldquo;: alle Spektrallinien und Abtastwerte als Zahlen");
-  s += tastenzeile("Rechtsklick auf die Diagramme", "Menü mit Szenarien, Durchlauf, Anhören und Werten");
-  s += tastenzeile("Tab nach der Erklärung", "in die Diagramme (mit Rahmen um die Auswahl)");
-  s += tastenzeile("Pfeil hoch, Pfeil runter", "in den Diagrammen: voriges, nächstes Diagramm");
-  s += tastenzeile("Pfeil links, Pfeil rechts", "in einem Diagramm: voriges, nächstes Element (Linie, Abtastwert, Gitterpunkt)");
-  s += tastenzeile("Bild auf, Bild ab", "in einem Diagramm: zehn Elemente zurück, vor");
-  s += tastenzeile("Pos1, Ende", "in einem Diagramm: erstes, letztes Element");
-  s += tastenzeile("Esc in den Diagrammen", "zurück zu „Programm beenden“");
-  s += tastenzeile("F1", "diese Hilfe");
-  s += tastenzeile("Esc", "Hilfe schließen");
+  for (const Tastenzeile& zeile : tastentabelle()) s += tastenzeile(zeile.tasten, zeile.wirkung);
   s += QStringLiteral("</table>");
 
   s += QStringLiteral(

@@ -3,10 +3,11 @@
 
 #include "signal/zustand.h"
 
-class TForm1;
+class Bedienfeld;
 
-// Gives every control of the window a German tooltip saying what it does.
-void kurzinfos_setzen(TForm1& f);
+// Gives every control a German tooltip saying what it does; B_phi's names the
+// phases of the state.
+void kurzinfos_setzen(const Bedienfeld& f, const Zustand& z);
 
 // The tooltip of B_phi: what it does and the phases in force, in whole
 // degrees and as the --phasen argument that sets them again.

@@ -7,40 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "display/flaeche/malerflaeche.h"
-#include "display/flaeche/rasterflaeche.h"
-#include "display/ablauf/neuzeichnen.h"
+#include "ui/bilder/bildquelle.h"
+#include "ui/fenster/bildanzeige.h"
 #include "signal/einstellungen.h"
 #include "signal/komponenten.h"
 #include "signal/zustand.h"
 
-class QButtonGroup;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
+class Bedienfeld;
 class Dialoge;
 struct Speicherwahl;
 class Hilfefenster;
-class Vorlesung;
 class Zoomstil;
 class Fensterfamilie;
-class Zugang;
 
-// Where the window's outer top left corner goes on a screen of the given size:
-// the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
-// truncated toward zero. Never above or left of the screen: where the window
-// fits the screen it stands wholly on it, where it does not (a small screen,
-// or a scale factor that leaves few logical pixels) its title bar stays on it.
-QPoint startposition(QSize schirm);
-
-// The main window: the plots on the left, the controls on the right. Each
-// handler changes one setting of the simulation state, updates its label and
-// redraws everything.
+// The main window: the plots on the left (Bildanzeige), the controls on the
+// right (Bedienfeld). The window wires the controls and keys to its handlers
+// and owns the zoom. Each handler changes one setting of the simulation
+// state, updates its label and redraws what changed.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -92,56 +75,30 @@ class TForm1 : public QWidget {
   QPoint designpunkt(QPoint fensterpunkt) const;
   // Where the picture lies in the window: all of the client area, or in full
   // screen the centred part of the factor's size.
-  QRect bildrechteck() const;
+  QRect bildrechteck() const { return anzeige_.bildrechteck(); }
 
   // The whole client area as it looks, controls included.
   QImage client_bild();
   // The surface the plots were last painted on, and its picture, in device
   // pixels; the picture shows the surface until it is next painted on.
-  const Zeichenflaeche& flaeche() const;
-  QImage bild() const;
+  const Zeichenflaeche& flaeche() const { return anzeige_.flaeche(); }
+  QImage bild() const { return anzeige_.bild(); }
   const Zustand& zustand() const { return z_; }
+  // What a figure of the window is made from.
+  Bildquelle bildquelle();
+  // The controls of the right-hand column.
+  Bedienfeld& bedienfeld() const { return *bedienfeld_; }
   // How often the plots were redrawn since the window was made.
   int anzahl_zeichnen() const { return anzahl_zeichnen_; }
   // Opens the help window, or brings it to the front.
   void hilfe_zeigen();
   Hilfefenster* hilfefenster() const { return hilfe_; }
-  // Scenarios, the sweep, listening and the table of values.
-  Vorlesung& vorlesung() const { return *vorlesung_; }
-  // Screen reader and keyboard access to the controls and the plots.
-  Zugang* zugang() const { return zugang_; }
   // Replaces the message dialogs (tests answer them).
   void dialoge_setzen(Dialoge* dialoge) { dialoge_ = dialoge; }
   // Replaces the save dialog of Ctrl+S (tests answer it).
   void speicherort_setzen(std::function<std::optional<Speicherwahl>()> erfragen) {
     speicherort_ = std::move(erfragen);
   }
-
-  // The controls.
-  QFrame* Panel1;
-  QLabel* Label1;
-  QGroupBox* RG_ein;
-  QRadioButton* RG_ein_eintrag[3];
-  QButtonGroup* RG_ein_gruppe;
-  QPushButton* B_phi;
-  QLabel* Label2;
-  QLabel* L_fein;
-  QScrollBar* SB_fein;
-  QFrame* Panel5;
-  QLabel* Label12;
-  QLabel* Label15;
-  QComboBox* CB_tmax;
-  QPlainTextEdit* Memo1;
-  QFrame* Panel3;
-  QLabel* Label11;
-  QLabel* Label14;
-  QLabel* Label3;
-  QLabel* Label13;
-  QLabel* L_fsperr;
-  QScrollBar* SB_fsperr;
-  QPushButton* B_hintergrund;
-  QPushButton* Bdruck;
-  QPushButton* Bende;
 
  signals:
   // After every redraw: the state holds the setting the picture shows.
@@ -154,42 +111,31 @@ class TForm1 : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
   void zeichnen();
-  void steuerelemente_anlegen();
+  void steuerelemente_verbinden();
   void tasten_anlegen();
   void anordnen();
-  bool flaeche_passend();
-  Zeichenflaeche& malflaeche();  // the surface the picture is painted on
-  std::vector<Rechteck> bild_erneuern();
-  QRect fensterrechteck(const Rechteck& r) const;
   QMargins rahmen() const;
   void vollbild_verlassen(Real faktor);  // back to the window at that zoom
-  void darstellung_setzen(bool kontrast);  // the plots' scheme and text colour on the surfaces
+  void darstellung_setzen(bool kontrast);  // the plots' scheme and text colour
 
   Zustand& z_;
   Zufallsgenerator& zufall_;
-  Rasterflaeche raster_;  // the surface at factor 1
-  Farbe schrift_entwurf_;  // the plots' text colour in the designed schemes
-  // At any other factor: the picture at the final resolution and its surface.
-  QImage skalenbild_;
-  std::unique_ptr<Malerflaeche> maler_;
-  Zeichenstand stand_;  // what the last redraw painted on the surface
   Real faktor_ = 1;
   Real fensterfaktor_ = 1;     // the zoom to return to from full screen
   QMargins fensterrahmen_;     // the window's frame before full screen
   QPoint versatz_;             // top left of the designed area in the window
-  std::vector<std::pair<QWidget*, QRect>> entwurf_;  // the controls' designed geometry
+  Bildanzeige anzeige_;        // the plots' surface and their way to the screen
+  Farbe schrift_entwurf_;      // the plots' text colour in the designed schemes
+  Bedienfeld* bedienfeld_;
   Zoomstil* zoomstil_ = nullptr;  // the controls' style at factors other than 1
   Fensterfamilie* familie_ = nullptr;  // brings the other windows to the zoom
   std::unique_ptr<Dialoge> qt_dialoge_;
   Dialoge* dialoge_;
   std::function<std::optional<Speicherwahl>()> speicherort_;
   Hilfefenster* hilfe_ = nullptr;
-  Vorlesung* vorlesung_ = nullptr;
-  Zugang* zugang_ = nullptr;
   int anzahl_zeichnen_ = 0;
   Tabelle<Real, 1, 100> kurzinfo_phi_;  // the phases B_phi's tooltip names
 };

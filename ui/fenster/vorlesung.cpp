@@ -11,9 +11,10 @@
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/klang_abspielen.h"
 #include "ui/fenster/notiz.h"
+#include "ui/fenster/tasten.h"
+#include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/werte.h"
-#include "ui/kommandozeile/kommandozeile.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void notiz_geben(TForm1& fenster, const QString& text) {
 }
 
 QString balkenname(const TForm1& f, const QScrollBar* b) {
-  return b == f.SB_fein ? QStringLiteral("f ein") : QStringLiteral("f sperr");
+  return b == f.bedienfeld().SB_fein() ? QStringLiteral("f ein") : QStringLiteral("f sperr");
 }
 
 }  // namespace
@@ -51,30 +52,31 @@ void szenario_nennen(TForm1& fenster, const Szenario& s) {
 
 Vorlesung::Vorlesung(TForm1& fenster)
     : QObject(&fenster), fenster_(fenster), durchlauf_(new Durchlauf(this)) {
+  const QList<QKeySequence> szenariotasten = tastenfolgen(Befehl::szenario);
   int nummer = 1;
   for (const Szenario& s : szenarien()) {
     QAction* a = aktion(QString::fromUtf8(s.titel),
-                        nummer <= 9 ? QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + nummer)) : QKeySequence());
+                        szenariotasten.value(nummer - 1));
     connect(a, &QAction::triggered, this, [this, &s] { szenario_waehlen(s); });
     szenario_aktionen_.push_back(a);
     ++nummer;
   }
-  fein_aktion_ = aktion(QStringLiteral("Durchlauf von f ein"), QKeySequence(Qt::Key_F5));
-  fsperr_aktion_ = aktion(QStringLiteral("Durchlauf von f sperr"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
-  langsamer_aktion_ = aktion(QStringLiteral("Durchlauf langsamer"), QKeySequence(Qt::Key_F6));
-  schneller_aktion_ = aktion(QStringLiteral("Durchlauf schneller"), QKeySequence(Qt::Key_F7));
-  klang_aktion_ = aktion(QStringLiteral("Anhören (100-fach verlangsamt)"), QKeySequence(Qt::Key_F8));
-  werte_aktion_ = aktion(QStringLiteral("Werte als Tabelle …"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  fein_aktion_ = aktion(QStringLiteral("Durchlauf von f ein"), tastenfolgen(Befehl::durchlauf_fein).value(0));
+  fsperr_aktion_ = aktion(QStringLiteral("Durchlauf von f sperr"), tastenfolgen(Befehl::durchlauf_fsperr).value(0));
+  langsamer_aktion_ = aktion(QStringLiteral("Durchlauf langsamer"), tastenfolgen(Befehl::langsamer).value(0));
+  schneller_aktion_ = aktion(QStringLiteral("Durchlauf schneller"), tastenfolgen(Befehl::schneller).value(0));
+  klang_aktion_ = aktion(QStringLiteral("Anhören (100-fach verlangsamt)"), tastenfolgen(Befehl::anhoeren).value(0));
+  werte_aktion_ = aktion(QStringLiteral("Werte als Tabelle …"), tastenfolgen(Befehl::werte).value(0));
   for (QAction* a : {fein_aktion_, fsperr_aktion_}) a->setCheckable(true);
-  connect(fein_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.SB_fein); });
-  connect(fsperr_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.SB_fsperr); });
+  connect(fein_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.bedienfeld().SB_fein()); });
+  connect(fsperr_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.bedienfeld().SB_fsperr()); });
   connect(langsamer_aktion_, &QAction::triggered, this, &Vorlesung::langsamer);
   connect(schneller_aktion_, &QAction::triggered, this, &Vorlesung::schneller);
   connect(klang_aktion_, &QAction::triggered, this, &Vorlesung::klang_umschalten);
   connect(werte_aktion_, &QAction::triggered, this, &Vorlesung::werte_zeigen);
   const auto haken = [this] {
-    fein_aktion_->setChecked(durchlauf_->balken() == fenster_.SB_fein);
-    fsperr_aktion_->setChecked(durchlauf_->balken() == fenster_.SB_fsperr);
+    fein_aktion_->setChecked(durchlauf_->balken() == fenster_.bedienfeld().SB_fein());
+    fsperr_aktion_->setChecked(durchlauf_->balken() == fenster_.bedienfeld().SB_fsperr());
   };
   connect(durchlauf_, &Durchlauf::gestartet, this, haken);
   connect(durchlauf_, &Durchlauf::angehalten, this, haken);

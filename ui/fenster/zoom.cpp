@@ -1,5 +1,6 @@
 #include "ui/fenster/zoom.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/flaeche/geraetepixel.h"
@@ -27,4 +28,11 @@ std::vector<Real> passende_zoomstufen(QSize verfuegbar, QMargins rahmen) {
       stufen.push_back(ZOOMSTUFEN[i]);
   }
   return stufen;
+}
+
+QPoint startposition(QSize schirm) {
+  const int breite = Zeichenflaeche::FENSTER_BREITE, hoehe = Zeichenflaeche::FENSTER_HOEHE;
+  const int oben = std::max(0, (schirm.height() - 28 - hoehe) / 2);
+  const int links = std::max(0, (schirm.width() - breite) / 2);
+  return {links, oben};
 }

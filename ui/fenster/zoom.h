@@ -1,5 +1,6 @@
 #pragma once
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <array>
@@ -25,3 +26,10 @@ QRect skaliert(const QRect& entwurf, Real faktor);
 // of the given size, smallest first. Factor 1 is always among them, even on a
 // screen too small for it.
 std::vector<Real> passende_zoomstufen(QSize verfuegbar, QMargins rahmen);
+
+// Where the window's outer top left corner goes on a screen of the given size:
+// the 1024 × 740 window centred, 28 pixels left free at the bottom, halves
+// truncated toward zero. Never above or left of the screen: where the window
+// fits the screen it stands wholly on it, where it does not (a small screen,
+// or a scale factor that leaves few logical pixels) its title bar stays on it.
+QPoint startposition(QSize schirm);

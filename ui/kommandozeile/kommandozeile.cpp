@@ -435,7 +435,7 @@ int aufruf_ausfuehren(const Aufruf& a) {
     fenster.zoom_setzen(a.skala);
     QString grund;
     const auto kodiert =
-        abbildung_kodieren(fenster, Abbildung{a.nur_diagramme}, a.format, a.bild, grund);
+        abbildung_kodieren(fenster.bildquelle(), Abbildung{a.nur_diagramme}, a.format, a.bild, grund);
     if (!kodiert) {
       fehler = QStringLiteral("--bild: %1").arg(grund);
       return melden();

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/bilder/abbildung.h"
+#include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/zoom.h"
 
@@ -79,7 +80,7 @@ void Diagrammflaeche::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageDown: return waehlen(diagramm_, i < 0 ? 9 : i + 10);
     case Qt::Key_Home: return waehlen(diagramm_, 0);
     case Qt::Key_End: return waehlen(diagramm_, n - 1);
-    case Qt::Key_Escape: fenster_.Bende->setFocus(Qt::OtherFocusReason); return;
+    case Qt::Key_Escape: fenster_.bedienfeld().Bende()->setFocus(Qt::OtherFocusReason); return;
     default: return QWidget::keyPressEvent(e);
   }
 }

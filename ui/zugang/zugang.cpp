@@ -14,6 +14,7 @@
 #include "display/beschreibung.h"
 #include "display/sprechtext.h"
 #include "signal/einstellungen.h"
+#include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/tform1.h"
 #include "ui/zugang/diagrammflaeche.h"
 #include "ui/zugang/diagrammzugang.h"
@@ -39,28 +40,29 @@ Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
   diagramme_ = new Diagrammflaeche(f_);
   meldungen_ = new Meldungsfeld(&f_);
   // The plots follow the explanation box; Escape leads back to the start.
-  QWidget::setTabOrder(f_.Memo1, diagramme_);
+  QWidget::setTabOrder(f_.bedienfeld().Memo1(), diagramme_);
   namen_setzen();
 
   const auto spektrum = [this] { melden([this] { return meldung_spektrum(f_.zustand()); }); };
-  connect(f_.SB_fein, &QScrollBar::valueChanged, this, spektrum);
-  connect(f_.SB_fsperr, &QScrollBar::valueChanged, this, spektrum);
-  connect(f_.RG_ein_gruppe, &QButtonGroup::idToggled, this, [spektrum](int, bool an) {
+  connect(f_.bedienfeld().SB_fein(), &QScrollBar::valueChanged, this, spektrum);
+  connect(f_.bedienfeld().SB_fsperr(), &QScrollBar::valueChanged, this, spektrum);
+  connect(f_.bedienfeld().RG_ein_gruppe(), &QButtonGroup::idToggled, this, [spektrum](int, bool an) {
     if (an) spektrum();
   });
-  connect(f_.CB_tmax, &QComboBox::activated, this, [this] { melden([this] { return meldung_zeitbereich(f_.zustand()); }); });
-  connect(f_.B_phi, &QPushButton::clicked, this, [this] { melden([this] { return meldung_phasen(f_.zustand()); }); });
-  connect(f_.B_hintergrund, &QPushButton::clicked, this,
+  connect(f_.bedienfeld().CB_tmax(), &QComboBox::activated, this, [this] { melden([this] { return meldung_zeitbereich(f_.zustand()); }); });
+  connect(f_.bedienfeld().B_phi(), &QPushButton::clicked, this, [this] { melden([this] { return meldung_phasen(f_.zustand()); }); });
+  connect(f_.bedienfeld().B_hintergrund(), &QPushButton::clicked, this,
           [this] { melden([this] { return meldung_farbschema(f_.zustand(), f_.hoher_kontrast()); }); });
+  connect(&f_, &TForm1::gezeichnet, this, &Zugang::neu_gezeichnet);
   connect(&f_, &TForm1::kontrast_umgeschaltet, this, [this] { melden([this] { return meldung_kontrast(f_.hoher_kontrast()); }); });
 }
 
 void Zugang::namen_setzen() {
   fenster_als_fenster(&f_);
   const std::pair<QWidget*, const char*> gruppen[] = {
-      {f_.Panel1, "Eingangssignal"},
-      {f_.Panel5, "Zeitbereich"},
-      {f_.Panel3, "Rekonstruktion durch idealen Tiefpass"},
+      {f_.bedienfeld().Panel1(), "Eingangssignal"},
+      {f_.bedienfeld().Panel5(), "Zeitbereich"},
+      {f_.bedienfeld().Panel3(), "Rekonstruktion durch idealen Tiefpass"},
   };
   for (const auto& [w, name] : gruppen) {
     w->setAccessibleName(QString::fromUtf8(name));
@@ -73,66 +75,66 @@ void Zugang::namen_setzen() {
       return *z.*wert / 1000;
     };
   };
-  als_wertregler(f_.SB_fein, khz_von(f_ein_setzen, &Zustand::f_ein));
-  als_wertregler(f_.SB_fsperr, khz_von(f_sperr_setzen, &Zustand::f_sperr));
+  als_wertregler(f_.bedienfeld().SB_fein(), khz_von(f_ein_setzen, &Zustand::f_ein));
+  als_wertregler(f_.bedienfeld().SB_fsperr(), khz_von(f_sperr_setzen, &Zustand::f_sperr));
 
   // Clean names for speech; the screen keeps its own spelling.
   const std::pair<QWidget*, const char*> namen[] = {
-      {f_.Label1, "Zeitkontinuierliches Eingangssignal"},
-      {f_.RG_ein, "Art des Eingangssignals"},
-      {f_.RG_ein_eintrag[0], "eine Frequenz"},
-      {f_.RG_ein_eintrag[1], "rechteckförmiges Band"},
-      {f_.RG_ein_eintrag[2], "dreieckförmiges Band"},
-      {f_.B_phi, "Zufällige Phasenwinkel"},
-      {f_.Label2, "Signalfrequenz f ein in Kilohertz"},
-      {f_.SB_fein, "Signalfrequenz f ein in Kilohertz"},
-      {f_.Label12, "Zeitbereich in Abtastperioden"},
-      {f_.Label15, "von 0 bis"},
-      {f_.CB_tmax, "Zeitbereich in Abtastperioden"},
-      {f_.Memo1, "Erklärung zum PAM-Signal"},
-      {f_.Label11, "Ausgangssignal rekonstruiert durch"},
-      {f_.Label14, "ein ideales Tiefpassfilter mit der"},
-      {f_.Label3, "eingestellten Sperr-Grenzfrequenz"},
-      {f_.Label13, "Sperr-Grenzfrequenz f sperr in Kilohertz"},
-      {f_.SB_fsperr, "Sperr-Grenzfrequenz f sperr in Kilohertz"},
-      {f_.B_hintergrund, "Hintergrundfarbe invertieren"},
-      {f_.Bdruck, "BMP-Datei speichern"},
-      {f_.Bende, "Programm beenden"},
+      {f_.bedienfeld().Label1(), "Zeitkontinuierliches Eingangssignal"},
+      {f_.bedienfeld().RG_ein(), "Art des Eingangssignals"},
+      {f_.bedienfeld().RG_ein_eintrag(0), "eine Frequenz"},
+      {f_.bedienfeld().RG_ein_eintrag(1), "rechteckförmiges Band"},
+      {f_.bedienfeld().RG_ein_eintrag(2), "dreieckförmiges Band"},
+      {f_.bedienfeld().B_phi(), "Zufällige Phasenwinkel"},
+      {f_.bedienfeld().Label2(), "Signalfrequenz f ein in Kilohertz"},
+      {f_.bedienfeld().SB_fein(), "Signalfrequenz f ein in Kilohertz"},
+      {f_.bedienfeld().Label12(), "Zeitbereich in Abtastperioden"},
+      {f_.bedienfeld().Label15(), "von 0 bis"},
+      {f_.bedienfeld().CB_tmax(), "Zeitbereich in Abtastperioden"},
+      {f_.bedienfeld().Memo1(), "Erklärung zum PAM-Signal"},
+      {f_.bedienfeld().Label11(), "Ausgangssignal rekonstruiert durch"},
+      {f_.bedienfeld().Label14(), "ein ideales Tiefpassfilter mit der"},
+      {f_.bedienfeld().Label3(), "eingestellten Sperr-Grenzfrequenz"},
+      {f_.bedienfeld().Label13(), "Sperr-Grenzfrequenz f sperr in Kilohertz"},
+      {f_.bedienfeld().SB_fsperr(), "Sperr-Grenzfrequenz f sperr in Kilohertz"},
+      {f_.bedienfeld().B_hintergrund(), "Hintergrundfarbe invertieren"},
+      {f_.bedienfeld().Bdruck(), "BMP-Datei speichern"},
+      {f_.bedienfeld().Bende(), "Programm beenden"},
   };
   for (const auto& [w, name] : namen) w->setAccessibleName(QString::fromUtf8(name));
   // The tooltips, written for a voice.
   const std::pair<QWidget*, const char*> beschreibungen[] = {
-      {f_.RG_ein_eintrag[0], "Eine Kosinusschwingung der Frequenz f ein mit der Amplitude 1."},
-      {f_.RG_ein_eintrag[1],
+      {f_.bedienfeld().RG_ein_eintrag(0), "Eine Kosinusschwingung der Frequenz f ein mit der Amplitude 1."},
+      {f_.bedienfeld().RG_ein_eintrag(1),
        "Zehn Kosinusschwingungen bei einem Zehntel, zwei Zehnteln bis zehn Zehnteln von f ein, alle mit der "
        "Amplitude 1."},
-      {f_.RG_ein_eintrag[2],
+      {f_.bedienfeld().RG_ein_eintrag(2),
        "Zehn Kosinusschwingungen bei einem Zehntel bis zehn Zehnteln von f ein; die Amplituden 0,1 bis 1 "
        "steigen mit der Frequenz."},
-      {f_.B_phi, "Zieht neue zufällige Phasenwinkel von 0 bis 179 Grad für die Komponenten 1 bis 10."},
-      {f_.SB_fein,
+      {f_.bedienfeld().B_phi(), "Zieht neue zufällige Phasenwinkel von 0 bis 179 Grad für die Komponenten 1 bis 10."},
+      {f_.bedienfeld().SB_fein(),
        "5 bis 80 Kilohertz in Schritten von 5 Kilohertz. Beim Band liegt die höchste Komponente bei f ein."},
-      {f_.CB_tmax,
+      {f_.bedienfeld().CB_tmax(),
        "Angezeigter Zeitbereich von 0 bis t max in Abtastperioden zu je 10 Mikrosekunden: 5, 10, 20, 40, "
        "60, 80, 100 oder 120 Abtastperioden."},
-      {f_.SB_fsperr,
+      {f_.bedienfeld().SB_fsperr(),
        "1,5 bis 80,5 Kilohertz in Schritten von 1 Kilohertz. Linien, deren Betrag der Frequenz unter f sperr "
        "liegt, gehen unverändert in das rekonstruierte Signal ein, alle anderen werden gesperrt."},
-      {f_.Memo1,
+      {f_.bedienfeld().Memo1(),
        "Kurze Erklärung zum PAM-Signal; der Text lässt sich bearbeiten und wirkt sich auf nichts aus. F1 "
        "öffnet die ausführliche Hilfe."},
-      {f_.Bdruck,
+      {f_.bedienfeld().Bdruck(),
        "Speichert ein Bild des ganzen Bildschirms als nächste freie Datei MUSTROLAN01.BMP bis MUSTROLAN99.BMP "
        "im Arbeitsordner; eine vorhandene Datei wird nie ersetzt."},
   };
   for (const auto& [w, text] : beschreibungen) w->setAccessibleDescription(QString::fromUtf8(text));
-  f_.Label2->setBuddy(f_.SB_fein);
-  f_.Label13->setBuddy(f_.SB_fsperr);
-  f_.Label12->setBuddy(f_.CB_tmax);
-  for (int i = 0; i < f_.CB_tmax->count(); ++i) {
+  f_.bedienfeld().Label2()->setBuddy(f_.bedienfeld().SB_fein());
+  f_.bedienfeld().Label13()->setBuddy(f_.bedienfeld().SB_fsperr());
+  f_.bedienfeld().Label12()->setBuddy(f_.bedienfeld().CB_tmax());
+  for (int i = 0; i < f_.bedienfeld().CB_tmax()->count(); ++i) {
     Zustand z;
     t_max_setzen(z, i);
-    f_.CB_tmax->setItemData(i, q(sprechzahl(z.t_max / z.T_s, 1) + " Abtastperioden"), Qt::AccessibleTextRole);
+    f_.bedienfeld().CB_tmax()->setItemData(i, q(sprechzahl(z.t_max / z.T_s, 1) + " Abtastperioden"), Qt::AccessibleTextRole);
   }
   neu_gezeichnet();
 }
@@ -142,8 +144,8 @@ void Zugang::neu_gezeichnet() {
   if (QAccessible::isActive()) {
     // The value labels as their text is spoken.
     const Zustand& z = f_.zustand();
-    f_.L_fein->setAccessibleName(q(sprech_khz(z.f_ein)));
-    f_.L_fsperr->setAccessibleName(q(sprech_khz(z.f_sperr)));
+    f_.bedienfeld().L_fein()->setAccessibleName(q(sprech_khz(z.f_ein)));
+    f_.bedienfeld().L_fsperr()->setAccessibleName(q(sprech_khz(z.f_sperr)));
   }
 }
 

@@ -18,14 +18,13 @@ class Zugang : public QObject {
  public:
   explicit Zugang(TForm1& fenster);
 
-  // After every redraw of the plots.
-  void neu_gezeichnet();
 
   Diagrammflaeche* diagramme() const { return diagramme_; }
   Meldungsfeld* meldungen() const { return meldungen_; }
 
  private:
   void namen_setzen();
+  void neu_gezeichnet();  // after every redraw of the plots
   void melden(std::function<std::string()> text);
 
   TForm1& f_;

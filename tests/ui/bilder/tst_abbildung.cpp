@@ -38,7 +38,8 @@
 #include "ui/bilder/bildschirm_speichern.h"
 #include "ui/dialoge.h"
 #include "ui/fenster/stil.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 #include "ui/zugang/diagrammflaeche.h"
 #include "ui/zugang/zugang.h"
 
@@ -251,7 +252,7 @@ class TstAbbildung : public QObject {
 
   Zustand z;
   Zufallsgenerator zufall{7};
-  std::unique_ptr<TForm1> f;
+  std::unique_ptr<Hauptfenster> f;
 
  private slots:
   void initTestCase() {
@@ -359,14 +360,14 @@ class TstAbbildung : public QObject {
     f->zoom_setzen(zoom);
     if (kontrast) QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f->hoher_kontrast(), kontrast);
-    f->RG_ein_eintrag[1]->click();
-    f->B_phi->click();
-    f->SB_fsperr->setValue(12);
+    f->bedienfeld().RG_ein_eintrag(1)->click();
+    f->bedienfeld().B_phi()->click();
+    f->bedienfeld().SB_fsperr()->setValue(12);
     f->invertieren_click();
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("fenster.png"));
     QString grund;
-    QVERIFY2(abbildung_speichern(*f, Abbildung{nur}, datei, grund), qPrintable(grund));
+    QVERIFY2(abbildung_speichern(f->bildquelle(), Abbildung{nur}, datei, grund), qPrintable(grund));
     const QImage vorlage(datei);
     const QString befehl = vorlage.text(QLatin1String(PNG_SCHLUESSEL_BEFEHL));
     QVERIFY(befehl.contains(QLatin1String("--phasen ")));
@@ -569,16 +570,16 @@ class TstAbbildung : public QObject {
     // The program's own style, which marks a focused scroll bar too.
     QApplication::setStyle(new Programmstil);
     const auto zurueck = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
-    QWidget* reihe[] = {f->Bende, f->Bdruck, f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein,
-                        f->B_phi, f->SB_fsperr, f->CB_tmax, f->Memo1, f->zugang()->diagramme()};
+    QWidget* reihe[] = {f->bedienfeld().Bende(), f->bedienfeld().Bdruck(), f->bedienfeld().B_hintergrund(), f->bedienfeld().RG_ein_eintrag(0), f->bedienfeld().SB_fein(),
+                        f->bedienfeld().B_phi(), f->bedienfeld().SB_fsperr(), f->bedienfeld().CB_tmax(), f->bedienfeld().Memo1(), f->zugang()->diagramme()};
     QWidget* ziel = reihe[stelle];
     QWidget* davor = reihe[(stelle + 9) % 10];
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     const auto abbildungen = [&] {
       QString grund;
-      const QByteArray png = abbildung_kodieren(*f, Abbildung{}, Bildformat::png, QString(), grund).value();
-      const QByteArray svg = abbildung_kodieren(*f, Abbildung{}, Bildformat::svg, QString(), grund).value();
+      const QByteArray png = abbildung_kodieren(f->bildquelle(), Abbildung{}, Bildformat::png, QString(), grund).value();
+      const QByteArray svg = abbildung_kodieren(f->bildquelle(), Abbildung{}, Bildformat::svg, QString(), grund).value();
       f->bild_kopieren_taste();
       return std::vector<QImage>{QImage::fromData(png).convertToFormat(QImage::Format_RGB32),
                                  QImage::fromData(svg).convertToFormat(QImage::Format_RGB32),
@@ -623,13 +624,13 @@ class TstAbbildung : public QObject {
     const QImage vorher = f->grab().toImage();
     QString grund;
     for (int mal = 0; mal < 2; ++mal)
-      QVERIFY(abbildung_kodieren(*f, Abbildung{}, Bildformat(format), QString(), grund));
+      QVERIFY(abbildung_kodieren(f->bildquelle(), Abbildung{}, Bildformat(format), QString(), grund));
     QCOMPARE(f->grab().toImage(), vorher);
   }
 
   void strg_c_legt_das_bild_in_die_zwischenablage() {
     QApplication::clipboard()->clear();
-    f->SB_fein->setValue(7);
+    f->bedienfeld().SB_fein()->setValue(7);
     QTest::keyClick(f.get(), Qt::Key_C, Qt::ControlModifier);
     const QImage ablage = QApplication::clipboard()->image();
     QCOMPARE(ablage.size(), QSize(1016, 706));

@@ -23,7 +23,7 @@
 #include "ui/anwendung.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/ausgabe.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/hauptfenster.h"
 
 namespace {
 
@@ -390,17 +390,17 @@ class TstAusgabe : public QObject {
   void fenster_speichert_in_fifo() {
     Zustand z;
     Zufallsgenerator zufall{7};
-    TForm1 f(z, zufall);
+    Hauptfenster f(z, zufall);
     f.Form_create();
     QTemporaryDir ordner;
     const QString fifo = ordner.filePath(QStringLiteral("abb.png"));
     QVERIFY(::mkfifo(pfad8(fifo).constData(), 0600) == 0);
     QString grund;
-    QVERIFY(!abbildung_speichern(f, Abbildung{}, fifo, grund));
+    QVERIFY(!abbildung_speichern(f.bildquelle(), Abbildung{}, fifo, grund));
     QCOMPARE(grund, QStringLiteral("An der Pipe wartet kein Leser"));
 
     auto gelesen = fifo_lesen(fifo);
-    QVERIFY2(abbildung_speichern(f, Abbildung{}, fifo, grund), qPrintable(grund));
+    QVERIFY2(abbildung_speichern(f.bildquelle(), Abbildung{}, fifo, grund), qPrintable(grund));
     const QImage bild = QImage::fromData(gelesen.get(), "PNG");
     QCOMPARE(bild.size(), f.bildrechteck().size());
     QVERIFY(S_ISFIFO(status(fifo).st_mode));

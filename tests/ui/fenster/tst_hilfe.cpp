@@ -18,14 +18,15 @@
 #include "tests/ui/fenster_oeffnen.h"
 #include "ui/fenster/hilfe.h"
 #include "ui/kommandozeile/kommandozeile.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 
 class TstHilfe : public QObject {
   Q_OBJECT
 
   Zustand z;
   Zufallsgenerator zufall{7};
-  std::unique_ptr<TForm1> f;
+  std::unique_ptr<Hauptfenster> f;
 
   // Rests the pointer at p of the window; the tooltip's text (hiding one
   // takes a moment).
@@ -89,26 +90,26 @@ class TstHilfe : public QObject {
   // The readout follows the settings: at 80 kHz the image at 20 kHz (column
   // 575) passes the 50.5 kHz low-pass.
   void readoutFollowsTheSettings() {
-    f->SB_fein->setValue(16);
+    f->bedienfeld().SB_fein()->setValue(16);
     QVERIFY(hinweis_bei(QPoint(575, 600)).contains(
         QStringLiteral("f_s − f_1 = 100 − 80 = 20 kHz\nvom Tiefpass durchgelassen")));
   }
 
   void everyControlExplainsItself() {
-    const QWidget* steuer[] = {f->RG_ein,    f->RG_ein_eintrag[0], f->RG_ein_eintrag[1], f->RG_ein_eintrag[2],
-                               f->B_phi,     f->SB_fein,           f->CB_tmax,           f->Memo1,
-                               f->SB_fsperr, f->B_hintergrund,     f->Bdruck,            f->Bende};
+    const QWidget* steuer[] = {f->bedienfeld().RG_ein(),    f->bedienfeld().RG_ein_eintrag(0), f->bedienfeld().RG_ein_eintrag(1), f->bedienfeld().RG_ein_eintrag(2),
+                               f->bedienfeld().B_phi(),     f->bedienfeld().SB_fein(),           f->bedienfeld().CB_tmax(),           f->bedienfeld().Memo1(),
+                               f->bedienfeld().SB_fsperr(), f->bedienfeld().B_hintergrund(),     f->bedienfeld().Bdruck(),            f->bedienfeld().Bende()};
     for (const QWidget* w : steuer) QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->metaObject()->className()));
   }
 
   // B_phi's tooltip names the phases in force so that --phasen sets them again.
   void phaseTooltipRepeatsTheSetting() {
-    QVERIFY2(f->B_phi->toolTip().contains(QStringLiteral("--phasen 0,0,0,0,0,0,0,0,0,0")),
-             qPrintable(f->B_phi->toolTip()));
+    QVERIFY2(f->bedienfeld().B_phi()->toolTip().contains(QStringLiteral("--phasen 0,0,0,0,0,0,0,0,0,0")),
+             qPrintable(f->bedienfeld().B_phi()->toolTip()));
     for (int runde = 0; runde < 3; ++runde) {
-      QTest::mouseClick(f->B_phi, Qt::LeftButton);
+      QTest::mouseClick(f->bedienfeld().B_phi(), Qt::LeftButton);
       const QRegularExpressionMatch m =
-          QRegularExpression(QStringLiteral("--phasen (\\S+)")).match(f->B_phi->toolTip());
+          QRegularExpression(QStringLiteral("--phasen (\\S+)")).match(f->bedienfeld().B_phi()->toolTip());
       QVERIFY(m.hasMatch());
       QString fehler;
       const auto aufruf = kommandozeile_lesen(
@@ -123,7 +124,7 @@ class TstHilfe : public QObject {
 
   void f1OpensTheHelpAndEscClosesIt() {
     QVERIFY(!f->hilfefenster());
-    QTest::keyClick(f->SB_fein, Qt::Key_F1);
+    QTest::keyClick(f->bedienfeld().SB_fein(), Qt::Key_F1);
     Hilfefenster* h = f->hilfefenster();
     QVERIFY(h && h->isVisible());
     QVERIFY(!h->isModal());
@@ -137,11 +138,11 @@ class TstHilfe : public QObject {
     for (const char* szenario : {"Kein Aliasing", "Aliasing bei 60 kHz", "Grenzfrequenz zu tief", "Dreieckband"})
       QVERIFY2(h->text().contains(QString::fromUtf8(szenario)), szenario);
     // The main window still takes input while the help is open.
-    QTest::mouseClick(f->B_phi, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().B_phi(), Qt::LeftButton);
     QVERIFY(h->isVisible());
     QTest::keyClick(h, Qt::Key_Escape);
     QVERIFY(!h->isVisible());
-    QTest::keyClick(f->Bende, Qt::Key_F1);
+    QTest::keyClick(f->bedienfeld().Bende(), Qt::Key_F1);
     QCOMPARE(f->hilfefenster(), h);
     QVERIFY(h->isVisible());
   }
@@ -155,7 +156,7 @@ class TstHilfe : public QObject {
     QVERIFY(weiss.contains(QStringLiteral("weißer Hintergrund")));
     QVERIFY(weiss.contains(QStringLiteral("(0, 0, 255)")));
     QVERIFY(!weiss.contains(QStringLiteral("(0, 255, 255)")));
-    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
     const QString schwarz = f->hilfefenster()->text();
     QVERIFY(schwarz.contains(QStringLiteral("schwarzer Hintergrund")));
     QVERIFY(schwarz.contains(QStringLiteral("(0, 255, 255)")));
@@ -178,11 +179,11 @@ class TstHilfe : public QObject {
     QVERIFY(!hell.contains(QStringLiteral("(0, 196, 0)")));
     QVERIFY(hell.contains(QStringLiteral("gestrichelt")));
     QVERIFY(hell.contains(QStringLiteral("Quadrat")));
-    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
     const QString dunkel = f->hilfefenster()->text();
     QVERIFY(dunkel.contains(QStringLiteral("hoher Kontrast, schwarzer Hintergrund")));
     QVERIFY(dunkel.contains(QStringLiteral("(0, 220, 0)")));
-    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
     umschalten();
     QCOMPARE(f->hilfefenster()->text(), entwurf);
   }

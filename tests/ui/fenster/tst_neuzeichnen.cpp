@@ -21,7 +21,8 @@
 #include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "tests/ui/fenster_oeffnen.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class TestNeuzeichnen : public QObject {
 
   Zustand z;
   Zufallsgenerator zufall{7};
-  std::unique_ptr<TForm1> f;
+  std::unique_ptr<Hauptfenster> f;
 
   // What the screen shows of the window.
   QImage auf_dem_schirm() {
@@ -78,15 +79,15 @@ class TestNeuzeichnen : public QObject {
     const QList<QWidget*> alle = f->findChildren<QWidget*>();
     for (QWidget* w : alle) w->installEventFilter(&maler);
     f->installEventFilter(&maler);
-    f->SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    f->bedienfeld().SB_fsperr()->triggerAction(QAbstractSlider::SliderSingleStepSub);
     QCoreApplication::processEvents();
     QCOMPARE(maler.anzahl[f.get()], 1);
-    QVERIFY(maler.anzahl[f->SB_fsperr] >= 1);
-    QVERIFY(maler.anzahl[f->L_fsperr] >= 1);
+    QVERIFY(maler.anzahl[f->bedienfeld().SB_fsperr()] >= 1);
+    QVERIFY(maler.anzahl[f->bedienfeld().L_fsperr()] >= 1);
     for (QWidget* unveraendert :
-         {static_cast<QWidget*>(f->Panel1), static_cast<QWidget*>(f->SB_fein), static_cast<QWidget*>(f->B_phi),
-          static_cast<QWidget*>(f->RG_ein_eintrag[0]), static_cast<QWidget*>(f->Panel5),
-          static_cast<QWidget*>(f->CB_tmax), static_cast<QWidget*>(f->Memo1)})
+         {static_cast<QWidget*>(f->bedienfeld().Panel1()), static_cast<QWidget*>(f->bedienfeld().SB_fein()), static_cast<QWidget*>(f->bedienfeld().B_phi()),
+          static_cast<QWidget*>(f->bedienfeld().RG_ein_eintrag(0)), static_cast<QWidget*>(f->bedienfeld().Panel5()),
+          static_cast<QWidget*>(f->bedienfeld().CB_tmax()), static_cast<QWidget*>(f->bedienfeld().Memo1())})
       QVERIFY2(maler.anzahl[unveraendert] == 0, qPrintable(unveraendert->metaObject()->className()));
   }
 
@@ -97,7 +98,7 @@ class TestNeuzeichnen : public QObject {
     Malbereich bereich;
     f->installEventFilter(&bereich);
     for (int i = 0; i < 6; ++i) {
-      f->SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      f->bedienfeld().SB_fsperr()->triggerAction(QAbstractSlider::SliderSingleStepSub);
       QCoreApplication::processEvents();
     }
     f->removeEventFilter(&bereich);
@@ -116,33 +117,33 @@ class TestNeuzeichnen : public QObject {
   void screenShowsTheWholeNewPicture_data() {
     QTest::addColumn<Aktion>("aktion");
     QTest::newRow("cutoff step") << Aktion([](TForm1& f) {
-      f.SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      f.bedienfeld().SB_fsperr()->triggerAction(QAbstractSlider::SliderSingleStepSub);
     });
     QTest::newRow("input frequency step") << Aktion([](TForm1& f) {
-      f.SB_fein->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      f.bedienfeld().SB_fein()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     });
-    QTest::newRow("signal kind") << Aktion([](TForm1& f) { f.RG_ein_eintrag[2]->click(); });
+    QTest::newRow("signal kind") << Aktion([](TForm1& f) { f.bedienfeld().RG_ein_eintrag(2)->click(); });
     QTest::newRow("time range") << Aktion([](TForm1& f) {
-      f.CB_tmax->setCurrentIndex(7);
+      f.bedienfeld().CB_tmax()->setCurrentIndex(7);
       f.tmax_klick();
     });
-    QTest::newRow("random phases") << Aktion([](TForm1& f) { f.B_phi->click(); });
-    QTest::newRow("black background") << Aktion([](TForm1& f) { f.B_hintergrund->click(); });
+    QTest::newRow("random phases") << Aktion([](TForm1& f) { f.bedienfeld().B_phi()->click(); });
+    QTest::newRow("black background") << Aktion([](TForm1& f) { f.bedienfeld().B_hintergrund()->click(); });
     QTest::newRow("black and a step") << Aktion([](TForm1& f) {
-      f.B_hintergrund->click();
+      f.bedienfeld().B_hintergrund()->click();
       QCoreApplication::processEvents();
-      f.SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      f.bedienfeld().SB_fsperr()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     });
     QTest::newRow("black in full screen") << Aktion([](TForm1& f) {
       f.vollbild_umschalten();
       QTRY_VERIFY(f.isFullScreen() && f.size() == QSize(1280, 1024));
       QCoreApplication::processEvents();
-      f.B_hintergrund->click();
+      f.bedienfeld().B_hintergrund()->click();
     });
     QTest::newRow("black and white again") << Aktion([](TForm1& f) {
-      f.B_hintergrund->click();
+      f.bedienfeld().B_hintergrund()->click();
       QCoreApplication::processEvents();
-      f.B_hintergrund->click();
+      f.bedienfeld().B_hintergrund()->click();
     });
   }
   // After each change the screen shows exactly what a repaint of the whole

@@ -14,7 +14,8 @@
 #include <memory>
 
 #include "tests/ui/fenster_oeffnen.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ class TstSkalierung : public QObject {
 
   Zustand z;
   Zufallsgenerator zufall{42};
-  std::unique_ptr<TForm1> f;
+  std::unique_ptr<Hauptfenster> f;
 
   // Label1's text as wide as it is drawn, in device pixels.
   qreal breite() const {
-    return QFontMetricsF(f->Label1->font(), f->Label1).horizontalAdvance(f->Label1->text()) *
+    return QFontMetricsF(f->bedienfeld().Label1()->font(), f->bedienfeld().Label1()).horizontalAdvance(f->bedienfeld().Label1()->text()) *
            f->devicePixelRatioF();
   }
 
@@ -53,11 +54,11 @@ class TstSkalierung : public QObject {
 
   void schriftFolgtDemSchirm() {
     QCOMPARE(f->screen()->name(), QStringLiteral("A"));
-    const QString entwurf = QFontInfo(f->Label1->font()).family();
+    const QString entwurf = QFontInfo(f->bedienfeld().Label1()->font()).family();
     const QImage vorher = f->client_bild();
     // The face and width the window has at zoom 2 on the plain screen.
     f->zoom_setzen(2);
-    const QString zoomfamilie = QFontInfo(f->Label1->font()).family();
+    const QString zoomfamilie = QFontInfo(f->bedienfeld().Label1()->font()).family();
     const qreal zoombreite = breite();
     QVERIFY(zoomfamilie != entwurf);
     f->zoom_setzen(1);
@@ -65,13 +66,13 @@ class TstSkalierung : public QObject {
     f->move(2600, 20);
     QTRY_COMPARE(f->screen()->name(), QStringLiteral("B"));
     QCOMPARE(f->devicePixelRatioF(), 2.0);
-    QCOMPARE(QFontInfo(f->Label1->font()).family(), zoomfamilie);
+    QCOMPARE(QFontInfo(f->bedienfeld().Label1()->font()).family(), zoomfamilie);
     QVERIFY2(std::abs(breite() - zoombreite) <= 1,
              qPrintable(QStringLiteral("%1 gegen %2").arg(breite()).arg(zoombreite)));
 
     f->move(20, 20);
     QTRY_COMPARE(f->screen()->name(), QStringLiteral("A"));
-    QCOMPARE(QFontInfo(f->Label1->font()).family(), entwurf);
+    QCOMPARE(QFontInfo(f->bedienfeld().Label1()->font()).family(), entwurf);
     QCOMPARE(f->client_bild(), vorher);
   }
 };

@@ -49,7 +49,8 @@
 #include "tests/ui/rollbalken.h"
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/klang_abspielen.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 #include "ui/fenster/vorlesung.h"
 #include "ui/fenster/werte.h"
 #include "ui/fenster/zoom.h"
@@ -226,7 +227,7 @@ class Soak {
   Zustand z_;
   Zufallsgenerator zufall_;
   Zufallsgenerator erwartet_zufall_;  // replays the window's draws of B_phi
-  TForm1 fenster_;
+  Hauptfenster fenster_;
   StilleDialoge dialoge_;
   StilleWiedergabe* wiedergabe_ = nullptr;
 
@@ -261,14 +262,14 @@ void Soak::laufen() {
   fenster_.dialoge_setzen(&dialoge_);
   wiedergabe_ = new StilleWiedergabe;
   fenster_.vorlesung().wiedergabe_setzen(std::unique_ptr<Klangwiedergabe>(wiedergabe_));
-  QObject::connect(fenster_.B_phi, &QPushButton::clicked, [this] {
+  QObject::connect(fenster_.bedienfeld().B_phi(), &QPushButton::clicked, [this] {
     Zustand z;
     zufalls_phasen(z, erwartet_zufall_);
     erwartete_phasen_ = z.phi;
   });
-  QObject::connect(fenster_.B_hintergrund, &QPushButton::clicked, [this] { ++invertiert_; });
-  QObject::connect(fenster_.Bdruck, &QPushButton::clicked, [this] { ++gedruckt_; });
-  QObject::connect(fenster_.Bende, &QPushButton::clicked, [this] { ++beendet_; });
+  QObject::connect(fenster_.bedienfeld().B_hintergrund(), &QPushButton::clicked, [this] { ++invertiert_; });
+  QObject::connect(fenster_.bedienfeld().Bdruck(), &QPushButton::clicked, [this] { ++gedruckt_; });
+  QObject::connect(fenster_.bedienfeld().Bende(), &QPushButton::clicked, [this] { ++beendet_; });
 
   fenster_.Form_create();
   QVERIFY(QTest::qWaitForWindowExposed(&fenster_));
@@ -326,24 +327,24 @@ void Soak::laufen() {
 }
 
 QString Soak::aktion() {
-  TForm1& f = fenster_;
+  Hauptfenster& f = fenster_;
   switch (zahl(0, 18)) {
     case 0:
     case 1:
     case 2:
-      return rollbalken_aktion(f.SB_fein);
+      return rollbalken_aktion(f.bedienfeld().SB_fein());
     case 3:
     case 4:
     case 5:
-      return rollbalken_aktion(f.SB_fsperr);
+      return rollbalken_aktion(f.bedienfeld().SB_fsperr());
     case 6:
     case 7:
       return liste_aktion();
     case 8: {
       const int i = zahl(0, 2);
-      QRadioButton* r = f.RG_ein_eintrag[i];
+      QRadioButton* r = f.bedienfeld().RG_ein_eintrag(i);
       const QPoint p = chance(70) ? QPoint(zahl(2, 40), zahl(2, r->height() - 3)) : punkt_in(r->rect());
-      const bool schon_gewaehlt = f.RG_ein_gruppe->checkedId() == i;
+      const bool schon_gewaehlt = f.bedienfeld().RG_ein_gruppe()->checkedId() == i;
       const int zeichnungen = f.anzahl_zeichnen();
       QTest::mouseClick(r, Qt::LeftButton, {}, p);
       // The item already chosen changes nothing, so nothing is redrawn.
@@ -352,7 +353,7 @@ QString Soak::aktion() {
       return QStringLiteral("Klick auf RG_ein Eintrag %1 bei (%2, %3)").arg(i).arg(p.x()).arg(p.y());
     }
     case 9:
-      return knopf_klick(chance(60) ? f.B_phi : f.B_hintergrund);
+      return knopf_klick(chance(60) ? f.bedienfeld().B_phi() : f.bedienfeld().B_hintergrund());
     case 10:
     case 11:
     case 12:
@@ -373,7 +374,7 @@ QString Soak::aktion() {
 // A scenario by Alt+digit or from the plots' context menu: the controls and
 // the phases it names.
 QString Soak::szenario_waehlen() {
-  TForm1& f = fenster_;
+  Hauptfenster& f = fenster_;
   const int i = zahl(0, int(szenarien().size()) - 1);
   const Szenario& s = szenarien()[std::size_t(i)];
   QString wie;
@@ -393,8 +394,8 @@ QString Soak::szenario_waehlen() {
   }
   for (std::size_t j = 0; j < s.phasen_grad.size(); ++j)
     erwartete_phasen_[int(j) + 1] = phase_aus_grad(s.phasen_grad[j]);
-  if (f.SB_fein->value() != s.fein_position || f.SB_fsperr->value() != s.fsperr_position ||
-      f.CB_tmax->currentIndex() != s.tmax_index || f.RG_ein_gruppe->checkedId() != int(s.signal))
+  if (f.bedienfeld().SB_fein()->value() != s.fein_position || f.bedienfeld().SB_fsperr()->value() != s.fsperr_position ||
+      f.bedienfeld().CB_tmax()->currentIndex() != s.tmax_index || f.bedienfeld().RG_ein_gruppe()->checkedId() != int(s.signal))
     aktionsfehler_ = QStringLiteral("Szenario %1 nicht eingestellt").arg(QString::fromUtf8(s.name));
   return QStringLiteral("Szenario %1 (%2)").arg(QString::fromUtf8(s.name), wie);
 }
@@ -402,7 +403,7 @@ QString Soak::szenario_waehlen() {
 // A sweep: started by F5, Shift+F5 or the menu, some steps, maybe a change of
 // pace, then stopped by a key or a click, which goes nowhere else.
 QString Soak::durchlauf() {
-  TForm1& f = fenster_;
+  Hauptfenster& f = fenster_;
   Durchlauf& d = f.vorlesung().durchlauf();
   const bool fsperr = chance(50);
   QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
@@ -417,7 +418,7 @@ QString Soak::durchlauf() {
       if (a->text() == text) a->trigger();
     weg << QStringLiteral("Kontextmenü: %1").arg(text);
   }
-  if (d.balken() != (fsperr ? f.SB_fsperr : f.SB_fein)) {
+  if (d.balken() != (fsperr ? f.bedienfeld().SB_fsperr() : f.bedienfeld().SB_fein())) {
     aktionsfehler_ = QStringLiteral("der Durchlauf hat nicht begonnen");
     return weg.join(QStringLiteral("; "));
   }
@@ -439,8 +440,8 @@ QString Soak::durchlauf() {
     return weg.join(QStringLiteral("; "));
   }
   // What the window shows before the stop; the stopping input must change nothing.
-  const int fein = f.SB_fein->value(), fsperr_wert = f.SB_fsperr->value(), tmax = f.CB_tmax->currentIndex();
-  const int art = f.RG_ein_gruppe->checkedId(), inv = invertiert_, phi_klicks = gedruckt_ + beendet_;
+  const int fein = f.bedienfeld().SB_fein()->value(), fsperr_wert = f.bedienfeld().SB_fsperr()->value(), tmax = f.bedienfeld().CB_tmax()->currentIndex();
+  const int art = f.bedienfeld().RG_ein_gruppe()->checkedId(), inv = invertiert_, phi_klicks = gedruckt_ + beendet_;
   const Tabelle<Real, 1, 100> phasen = f.zustand().phi;
   QWidget* fokus = f.focusWidget();
   if (chance(50)) {
@@ -451,8 +452,8 @@ QString Soak::durchlauf() {
     QTest::keyClick(ziel, Qt::Key(taste), mod);
     weg << QStringLiteral("Taste %1 hält an").arg(QKeySequence(taste | int(mod)).toString());
   } else {
-    QWidget* w = wahl<QWidget*>({f.Bende, f.Bdruck, f.B_hintergrund, f.B_phi, f.SB_fein, f.SB_fsperr,
-                                 f.RG_ein_eintrag[0], f.RG_ein_eintrag[2], f.CB_tmax, &f});
+    QWidget* w = wahl<QWidget*>({f.bedienfeld().Bende(), f.bedienfeld().Bdruck(), f.bedienfeld().B_hintergrund(), f.bedienfeld().B_phi(), f.bedienfeld().SB_fein(), f.bedienfeld().SB_fsperr(),
+                                 f.bedienfeld().RG_ein_eintrag(0), f.bedienfeld().RG_ein_eintrag(2), f.bedienfeld().CB_tmax(), &f});
     const QPoint p = w == &f ? QPoint(zahl(0, 700), zahl(0, 700)) : punkt_in(w->rect().adjusted(1, 1, -1, -1));
     // As the platform delivers a click: to the window, which passes it on.
     QTest::mouseClick(f.windowHandle(), chance(80) ? Qt::LeftButton : Qt::RightButton, {}, w->mapTo(&f, p));
@@ -460,8 +461,8 @@ QString Soak::durchlauf() {
   }
   if (d.laeuft()) aktionsfehler_ = QStringLiteral("der Durchlauf läuft weiter");
   else if (QApplication::activePopupWidget()) aktionsfehler_ = QStringLiteral("ein Menü oder eine Liste ging auf");
-  else if (f.SB_fein->value() != fein || f.SB_fsperr->value() != fsperr_wert || f.CB_tmax->currentIndex() != tmax ||
-           f.RG_ein_gruppe->checkedId() != art || invertiert_ != inv || gedruckt_ + beendet_ != phi_klicks ||
+  else if (f.bedienfeld().SB_fein()->value() != fein || f.bedienfeld().SB_fsperr()->value() != fsperr_wert || f.bedienfeld().CB_tmax()->currentIndex() != tmax ||
+           f.bedienfeld().RG_ein_gruppe()->checkedId() != art || invertiert_ != inv || gedruckt_ + beendet_ != phi_klicks ||
            !(f.zustand().phi == phasen) || f.focusWidget() != fokus)
     aktionsfehler_ = QStringLiteral("die Eingabe, die den Durchlauf anhielt, hat mehr bewirkt");
   if (QWidget* offen = QApplication::activePopupWidget()) offen->close();
@@ -470,7 +471,7 @@ QString Soak::durchlauf() {
 
 // For the lecture: scenarios, the sweep, listening and the table of values.
 QString Soak::vorlesung_aktion() {
-  TForm1& f = fenster_;
+  Hauptfenster& f = fenster_;
   QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
   switch (zahl(0, 5)) {
     case 0:
@@ -633,7 +634,7 @@ void Soak::rad(QWidget* w, QPoint pos, int schritte) {
 }
 
 QString Soak::liste_aktion() {
-  QComboBox* cb = fenster_.CB_tmax;
+  QComboBox* cb = fenster_.bedienfeld().CB_tmax();
   switch (zahl(0, 3)) {
     case 0: {
       QTest::mouseClick(cb, Qt::LeftButton, {}, punkt_in(cb->rect()));
@@ -663,7 +664,7 @@ QString Soak::liste_aktion() {
 // With the list open: moves about in it and picks an entry by key or mouse,
 // or closes it without a choice.
 QString Soak::popup_bedienen() {
-  QComboBox* cb = fenster_.CB_tmax;
+  QComboBox* cb = fenster_.bedienfeld().CB_tmax();
   QAbstractItemView* liste = cb->view();
   QWidget* popup = QApplication::activePopupWidget();
   if (!popup || !liste->isVisible()) return QStringLiteral("Liste nicht offen");
@@ -706,17 +707,17 @@ QString Soak::knopf_klick(QPushButton* k) {
 }
 
 QString Soak::name_von(const QWidget* w) const {
-  const TForm1& f = fenster_;
+  const Hauptfenster& f = fenster_;
   const std::pair<const QWidget*, const char*> namen[] = {
-      {f.RG_ein_eintrag[0], "RG_ein Eintrag 0"}, {f.RG_ein_eintrag[1], "RG_ein Eintrag 1"},
-      {f.RG_ein_eintrag[2], "RG_ein Eintrag 2"}, {f.B_phi, "B_phi"}, {f.SB_fein, "SB_fein"},
-      {f.CB_tmax, "CB_tmax"}, {f.Memo1, "Memo1"}, {f.SB_fsperr, "SB_fsperr"},
-      {f.B_hintergrund, "B_hintergrund"}, {f.Bdruck, "Bdruck"}, {f.Bende, "Bende"}, {f.RG_ein, "RG_ein"}, {&f, "Form1"}};
+      {f.bedienfeld().RG_ein_eintrag(0), "RG_ein Eintrag 0"}, {f.bedienfeld().RG_ein_eintrag(1), "RG_ein Eintrag 1"},
+      {f.bedienfeld().RG_ein_eintrag(2), "RG_ein Eintrag 2"}, {f.bedienfeld().B_phi(), "B_phi"}, {f.bedienfeld().SB_fein(), "SB_fein"},
+      {f.bedienfeld().CB_tmax(), "CB_tmax"}, {f.bedienfeld().Memo1(), "Memo1"}, {f.bedienfeld().SB_fsperr(), "SB_fsperr"},
+      {f.bedienfeld().B_hintergrund(), "B_hintergrund"}, {f.bedienfeld().Bdruck(), "Bdruck"}, {f.bedienfeld().Bende(), "Bende"}, {f.bedienfeld().RG_ein(), "RG_ein"}, {&f, "Form1"}};
   for (const auto& [widget, name] : namen)
     if (w == widget) return QString::fromLatin1(name);
   if (!w) return QStringLiteral("(niemand)");
-  if (f.Memo1->isAncestorOf(w)) return QStringLiteral("Memo1");
-  if (w == f.CB_tmax->view() || f.CB_tmax->view()->isAncestorOf(w)) return QStringLiteral("Liste von CB_tmax");
+  if (f.bedienfeld().Memo1()->isAncestorOf(w)) return QStringLiteral("Memo1");
+  if (w == f.bedienfeld().CB_tmax()->view() || f.bedienfeld().CB_tmax()->view()->isAncestorOf(w)) return QStringLiteral("Liste von CB_tmax");
   return QString::fromLatin1(w->metaObject()->className());
 }
 
@@ -729,13 +730,13 @@ QWidget* Soak::tastaturziel() const {
 // box, which keeps Tab for itself. The radio group is one stop: RG_ein stands
 // for its selected item.
 QWidget* Soak::tabnachbar(QWidget* w, bool vor) const {
-  const TForm1& f = fenster_;
-  QWidget* reihe[] = {f.Bende, f.Bdruck,    f.B_hintergrund, f.RG_ein, f.SB_fein,
-                      f.B_phi, f.SB_fsperr, f.CB_tmax,       f.Memo1,  f.zugang()->diagramme()};
+  const Hauptfenster& f = fenster_;
+  QWidget* reihe[] = {f.bedienfeld().Bende(), f.bedienfeld().Bdruck(),    f.bedienfeld().B_hintergrund(), f.bedienfeld().RG_ein(), f.bedienfeld().SB_fein(),
+                      f.bedienfeld().B_phi(), f.bedienfeld().SB_fsperr(), f.bedienfeld().CB_tmax(),       f.bedienfeld().Memo1(),  f.zugang()->diagramme()};
   const int n = int(std::size(reihe));
-  if (f.RG_ein->isAncestorOf(w)) w = f.RG_ein;
+  if (f.bedienfeld().RG_ein()->isAncestorOf(w)) w = f.bedienfeld().RG_ein();
   for (int i = 0; i < n; ++i)
-    if (reihe[i] == w && w != f.Memo1) return reihe[(i + (vor ? 1 : n - 1)) % n];
+    if (reihe[i] == w && w != f.bedienfeld().Memo1()) return reihe[(i + (vor ? 1 : n - 1)) % n];
   return nullptr;
 }
 
@@ -743,10 +744,10 @@ QWidget* Soak::tabnachbar(QWidget* w, bool vor) const {
 QString Soak::taste_aktion() {
   QWidget* ziel = tastaturziel();
   if (!ziel) {
-    fenster_.Bende->setFocus(Qt::OtherFocusReason);
-    ziel = fenster_.Bende;
+    fenster_.bedienfeld().Bende()->setFocus(Qt::OtherFocusReason);
+    ziel = fenster_.bedienfeld().Bende();
   }
-  const bool gefaehrlich = ziel == fenster_.Bdruck || ziel == fenster_.Bende;
+  const bool gefaehrlich = ziel == fenster_.bedienfeld().Bdruck() || ziel == fenster_.bedienfeld().Bende();
   int taste;
   Qt::KeyboardModifiers mod;
   do {
@@ -763,8 +764,8 @@ QString Soak::taste_aktion() {
   QTest::keyClick(ziel, Qt::Key(taste), mod);
   QWidget* fokus = fenster_.focusWidget();
   // Escape leaves the plots for the start of the cycle.
-  if (ziel == fenster_.zugang()->diagramme() && taste == Qt::Key_Escape) nachbar = fenster_.Bende;
-  if (nachbar == fenster_.RG_ein) nachbar = fenster_.RG_ein_gruppe->checkedButton();
+  if (ziel == fenster_.zugang()->diagramme() && taste == Qt::Key_Escape) nachbar = fenster_.bedienfeld().Bende();
+  if (nachbar == fenster_.bedienfeld().RG_ein()) nachbar = fenster_.bedienfeld().RG_ein_gruppe()->checkedButton();
   if (nachbar && fokus != nachbar)
     aktionsfehler_ = QStringLiteral("Fokus ging an %1 statt an %2")
                          .arg(name_von(fokus), name_von(nachbar));
@@ -776,10 +777,10 @@ QString Soak::taste_aktion() {
 // Gives a button the focus without pressing it: down on it, off it, up.
 // The text box simply gets a click.
 QString Soak::fokus_per_maus() {
-  TForm1& f = fenster_;
-  QWidget* ziel = wahl<QWidget*>({f.Bende, f.Bdruck, f.B_hintergrund, f.B_phi, f.Memo1});
-  if (ziel == f.Memo1) {
-    QTest::mouseClick(f.Memo1->viewport(), Qt::LeftButton, {}, punkt_in(f.Memo1->viewport()->rect()));
+  Hauptfenster& f = fenster_;
+  QWidget* ziel = wahl<QWidget*>({f.bedienfeld().Bende(), f.bedienfeld().Bdruck(), f.bedienfeld().B_hintergrund(), f.bedienfeld().B_phi(), f.bedienfeld().Memo1()});
+  if (ziel == f.bedienfeld().Memo1()) {
+    QTest::mouseClick(f.bedienfeld().Memo1()->viewport(), Qt::LeftButton, {}, punkt_in(f.bedienfeld().Memo1()->viewport()->rect()));
     return QStringLiteral("Klick in Memo1");
   }
   const QPoint drauf = punkt_in(ziel->rect().adjusted(2, 2, -2, -2));
@@ -793,7 +794,7 @@ QString Soak::fokus_per_maus() {
 // Rests the pointer on the plots, where the readout of the settings shown
 // must appear; or presses F1, which opens the help, and maybe closes it by Esc.
 QString Soak::hinweis_oder_hilfe() {
-  TForm1& f = fenster_;
+  Hauptfenster& f = fenster_;
   if (chance(70)) {
     const QPoint p(zahl(0, 779), zahl(0, 705));
     QHelpEvent e(QEvent::ToolTip, p, f.mapToGlobal(p));
@@ -818,13 +819,13 @@ QString Soak::hinweis_oder_hilfe() {
 }
 
 QString Soak::pruefen() {
-  TForm1& f = fenster_;
+  Hauptfenster& f = fenster_;
   const Zustand& z = f.zustand();
   if (gedruckt_ || dialoge_.aufrufe) return QStringLiteral("BMP-DATEI speichern wurde ausgelöst");
   if (beendet_ || !f.isVisible()) return QStringLiteral("das Fenster wurde geschlossen");
 
   // Signal kind: exactly one flag, the one of the checked item.
-  const int art = f.RG_ein_gruppe->checkedId();
+  const int art = f.bedienfeld().RG_ein_gruppe()->checkedId();
   if (art < 0 || art > 2) return QStringLiteral("kein Eintrag von RG_ein gewählt");
   if (int(z.eine_frequenz) + int(z.rechteck_band) + int(z.dreieck_band) != 1)
     return QStringLiteral("nicht genau eine Signalart gesetzt");
@@ -832,20 +833,20 @@ QString Soak::pruefen() {
     return QStringLiteral("Signalart passt nicht zum gewählten Eintrag %1").arg(art);
 
   // Scroll bars and their labels.
-  const int fein = f.SB_fein->value(), fsperr = f.SB_fsperr->value();
+  const int fein = f.bedienfeld().SB_fein()->value(), fsperr = f.bedienfeld().SB_fsperr()->value();
   if (fein < 1 || fein > 16 || fsperr < 1 || fsperr > 80)
     return QStringLiteral("Rollbalken außerhalb ihres Bereichs: %1, %2").arg(fein).arg(fsperr);
   if (z.f_ein != Real(fein) * 5000)
     return QStringLiteral("f_ein %1 passt nicht zu SB_fein %2").arg(double(z.f_ein)).arg(fein);
   if (z.f_sperr != Real(fsperr) * 1000 + 500)
     return QStringLiteral("f_sperr %1 passt nicht zu SB_fsperr %2").arg(double(z.f_sperr)).arg(fsperr);
-  if (f.L_fein->text() != QString::number(fein * 5))
-    return QStringLiteral("L_fein zeigt »%1« bei Position %2").arg(f.L_fein->text()).arg(fein);
-  if (f.L_fsperr->text() != QStringLiteral("%1.50").arg(fsperr))
-    return QStringLiteral("L_fsperr zeigt »%1« bei Position %2").arg(f.L_fsperr->text()).arg(fsperr);
+  if (f.bedienfeld().L_fein()->text() != QString::number(fein * 5))
+    return QStringLiteral("L_fein zeigt »%1« bei Position %2").arg(f.bedienfeld().L_fein()->text()).arg(fein);
+  if (f.bedienfeld().L_fsperr()->text() != QStringLiteral("%1.50").arg(fsperr))
+    return QStringLiteral("L_fsperr zeigt »%1« bei Position %2").arg(f.bedienfeld().L_fsperr()->text()).arg(fsperr);
 
   // Time range.
-  const int tmax = f.CB_tmax->currentIndex();
+  const int tmax = f.bedienfeld().CB_tmax()->currentIndex();
   if (tmax < 0 || tmax > 7) return QStringLiteral("CB_tmax ohne gültigen Eintrag: %1").arg(tmax);
   if (z.t_max != z.T_s * TMAX_FAKTOREN[std::size_t(tmax)] || z.n_abtast != TMAX_FAKTOREN[std::size_t(tmax)])
     return QStringLiteral("t_max %1 / n_abtast %2 passen nicht zu CB_tmax %3")

@@ -30,7 +30,9 @@
 #include "tests/ui/rollbalken.h"
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
+#include "ui/fenster/zoom.h"
 #include "ui/zugang/diagrammflaeche.h"
 #include "ui/zugang/zugang.h"
 
@@ -39,7 +41,7 @@ class TestTForm1 : public QObject {
 
   Zustand z;
   Zufallsgenerator zufall{42};
-  std::unique_ptr<TForm1> f;
+  std::unique_ptr<Hauptfenster> f;
   QWidget* diagramme() const { return f->zugang()->diagramme(); }
 
   static QColor farbe(QWidget* w, QPalette::ColorRole rolle = QPalette::Window) {
@@ -53,13 +55,13 @@ class TestTForm1 : public QObject {
   void cleanup() { f.reset(); }
 
   void startUpState() {
-    QCOMPARE(f->L_fein->text(), QStringLiteral("5"));
-    QCOMPARE(f->L_fsperr->text(), QStringLiteral("50.50"));
-    QCOMPARE(f->SB_fein->value(), 1);
-    QCOMPARE(f->SB_fsperr->value(), 50);
-    QCOMPARE(f->CB_tmax->currentIndex(), 3);
-    QCOMPARE(f->CB_tmax->currentText(), QStringLiteral("  40 Ts"));
-    QVERIFY(f->RG_ein_eintrag[0]->isChecked());
+    QCOMPARE(f->bedienfeld().L_fein()->text(), QStringLiteral("5"));
+    QCOMPARE(f->bedienfeld().L_fsperr()->text(), QStringLiteral("50.50"));
+    QCOMPARE(f->bedienfeld().SB_fein()->value(), 1);
+    QCOMPARE(f->bedienfeld().SB_fsperr()->value(), 50);
+    QCOMPARE(f->bedienfeld().CB_tmax()->currentIndex(), 3);
+    QCOMPARE(f->bedienfeld().CB_tmax()->currentText(), QStringLiteral("  40 Ts"));
+    QVERIFY(f->bedienfeld().RG_ein_eintrag(0)->isChecked());
     QCOMPARE(f->anzahl_zeichnen(), 2);  // once unseen while setting SB_fein, once shown
     QCOMPARE(z.f_ein, 5000.0L);
     QCOMPARE(z.f_sperr, 50500.0L);
@@ -69,12 +71,12 @@ class TestTForm1 : public QObject {
     QCOMPARE(f->size(), QSize(1016, 706));
     QCOMPARE(f->minimumSize(), f->maximumSize());
     QCOMPARE(f->pos(), startposition(QGuiApplication::primaryScreen()->geometry().size()));
-    QCOMPARE(farbe(f->Panel1), QColor(199, 91, 255));
-    QCOMPARE(farbe(f->Panel3), QColor(0, 196, 0));
-    QCOMPARE(farbe(f->Memo1, QPalette::Base), QColor(0, 135, 255));
-    QCOMPARE(f->Memo1->document()->blockCount(), 13);
-    QCOMPARE(f->Memo1->document()->findBlockByNumber(3).text(), QStringLiteral("              f s = 100 kHz"));
-    QCOMPARE(f->Memo1->document()->findBlockByNumber(11).text(),
+    QCOMPARE(farbe(f->bedienfeld().Panel1()), QColor(199, 91, 255));
+    QCOMPARE(farbe(f->bedienfeld().Panel3()), QColor(0, 196, 0));
+    QCOMPARE(farbe(f->bedienfeld().Memo1(), QPalette::Base), QColor(0, 135, 255));
+    QCOMPARE(f->bedienfeld().Memo1()->document()->blockCount(), 13);
+    QCOMPARE(f->bedienfeld().Memo1()->document()->findBlockByNumber(3).text(), QStringLiteral("              f s = 100 kHz"));
+    QCOMPARE(f->bedienfeld().Memo1()->document()->findBlockByNumber(11).text(),
              QStringLiteral(" zeikontinuierlichen Signals an den "));
   }
 
@@ -115,9 +117,9 @@ class TestTForm1 : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, rechteck);
     const std::map<QString, QLabel*> labels{
-        {"Label1", f->Label1},   {"Label2", f->Label2},   {"Label12", f->Label12},
-        {"Label15", f->Label15}, {"Label11", f->Label11}, {"Label14", f->Label14},
-        {"Label3", f->Label3},   {"Label13", f->Label13}};
+        {"Label1", f->bedienfeld().Label1()},   {"Label2", f->bedienfeld().Label2()},   {"Label12", f->bedienfeld().Label12()},
+        {"Label15", f->bedienfeld().Label15()}, {"Label11", f->bedienfeld().Label11()}, {"Label14", f->bedienfeld().Label14()},
+        {"Label3", f->bedienfeld().Label3()},   {"Label13", f->bedienfeld().Label13()}};
     const QLabel* l = labels.at(name);
     QCOMPARE(l->geometry(), rechteck);
     QCOMPARE(l->fontMetrics().horizontalAdvance(l->text()), rechteck.width());
@@ -138,9 +140,9 @@ class TestTForm1 : public QObject {
   void valueLabelsStandInTheirGaps() {
     QFETCH(bool, fein);
     QFETCH(int, position);
-    (fein ? f->SB_fein : f->SB_fsperr)->setValue(position);
-    QLabel* wert = fein ? f->L_fein : f->L_fsperr;
-    QLabel* um = fein ? f->Label2 : f->Label13;
+    (fein ? f->bedienfeld().SB_fein() : f->bedienfeld().SB_fsperr())->setValue(position);
+    QLabel* wert = fein ? f->bedienfeld().L_fein() : f->bedienfeld().L_fsperr();
+    QLabel* um = fein ? f->bedienfeld().Label2() : f->bedienfeld().Label13();
     const QFontMetrics m = um->fontMetrics();
     const QString text = um->text();
     const int luecke_von = um->x() + m.horizontalAdvance(text.left(text.indexOf(QLatin1Char('=')) + 1));
@@ -156,9 +158,9 @@ class TestTForm1 : public QObject {
   }
 
   void nothingHidesUnderTheTimeRangeList() {
-    QCOMPARE(f->CB_tmax->geometry(), QRect(152, 4, 65, 24));
-    for (QLabel* l : {f->Label12, f->Label15})
-      QVERIFY(l->geometry().right() < f->CB_tmax->x());
+    QCOMPARE(f->bedienfeld().CB_tmax()->geometry(), QRect(152, 4, 65, 24));
+    for (QLabel* l : {f->bedienfeld().Label12(), f->bedienfeld().Label15()})
+      QVERIFY(l->geometry().right() < f->bedienfeld().CB_tmax()->x());
   }
 
   // The picture on screen is the drawing surface, also after the window
@@ -166,7 +168,7 @@ class TestTForm1 : public QObject {
   void windowShowsThePicture() {
     const QRect plots(0, 0, 780, 706);
     QCOMPARE(f->client_bild().copy(plots), f->bild().copy(plots));
-    f->SB_fsperr->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    f->bedienfeld().SB_fsperr()->triggerAction(QAbstractSlider::SliderSingleStepSub);
     f->update();
     QCoreApplication::processEvents();
     QCOMPARE(f->client_bild().copy(plots), f->bild().copy(plots));
@@ -190,7 +192,7 @@ class TestTForm1 : public QObject {
     QFETCH(int, position);
     QFETCH(double, setting);
     QFETCH(QString, label);
-    QScrollBar* sb = fein ? f->SB_fein : f->SB_fsperr;
+    QScrollBar* sb = fein ? f->bedienfeld().SB_fein() : f->bedienfeld().SB_fsperr();
     sb->setFocus();
     if (fein) {  // go to the far end first, so both keys are used
       for (int i = 0; i < 20; ++i) QTest::keyClick(sb, Qt::Key_Right);
@@ -202,12 +204,12 @@ class TestTForm1 : public QObject {
       QTest::keyClick(sb, position > sb->value() ? Qt::Key_Right : Qt::Key_Left);
     QCOMPARE(f->anzahl_zeichnen() - vorher, schritte);
     QCOMPARE(static_cast<double>(fein ? z.f_ein : z.f_sperr), setting);
-    QCOMPARE((fein ? f->L_fein : f->L_fsperr)->text(), label);
+    QCOMPARE((fein ? f->bedienfeld().L_fein() : f->bedienfeld().L_fsperr())->text(), label);
   }
 
   // Dragging the thumb redraws at every position it passes.
   void thumbDragRedrawsEveryStep() {
-    QScrollBar* sb = f->SB_fsperr;
+    QScrollBar* sb = f->bedienfeld().SB_fsperr();
     const QRect daumen = teilflaeche(sb, QStyle::SC_ScrollBarSlider);
     QPoint p = daumen.center();
     int vorher = f->anzahl_zeichnen(), wechsel = 0, letzter = sb->value();
@@ -220,7 +222,7 @@ class TestTForm1 : public QObject {
         ++wechsel;
         letzter = sb->value();
         QCOMPARE(f->anzahl_zeichnen() - vorher, wechsel);
-        QCOMPARE(f->L_fsperr->text(), QString::asprintf("%d.50", letzter));
+        QCOMPARE(f->bedienfeld().L_fsperr()->text(), QString::asprintf("%d.50", letzter));
       }
     }
     QTest::mouseRelease(sb, Qt::LeftButton, {}, p);
@@ -233,33 +235,33 @@ class TestTForm1 : public QObject {
   }
   void timeRangeList() {
     QFETCH(int, index);
-    f->CB_tmax->setFocus();
-    for (int n = 0; n < 10 && f->CB_tmax->currentIndex() != index; ++n)
-      QTest::keyClick(f->CB_tmax, index > f->CB_tmax->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    f->bedienfeld().CB_tmax()->setFocus();
+    for (int n = 0; n < 10 && f->bedienfeld().CB_tmax()->currentIndex() != index; ++n)
+      QTest::keyClick(f->bedienfeld().CB_tmax(), index > f->bedienfeld().CB_tmax()->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(z.t_max, z.T_s * TMAX_FAKTOREN[index]);
     QCOMPARE(z.n_abtast, TMAX_FAKTOREN[index]);
   }
 
   void signalKind() {
     const int start = f->anzahl_zeichnen();
-    QTest::mouseClick(f->RG_ein_eintrag[1], Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().RG_ein_eintrag(1), Qt::LeftButton);
     QVERIFY(z.rechteck_band && !z.eine_frequenz && !z.dreieck_band);
     QCOMPARE(f->anzahl_zeichnen(), start + 1);
-    QTest::mouseClick(f->RG_ein_eintrag[1], Qt::LeftButton);  // already selected: nothing
+    QTest::mouseClick(f->bedienfeld().RG_ein_eintrag(1), Qt::LeftButton);  // already selected: nothing
     QCOMPARE(f->anzahl_zeichnen(), start + 1);
-    QTest::mouseClick(f->RG_ein_eintrag[2], Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().RG_ein_eintrag(2), Qt::LeftButton);
     QVERIFY(z.dreieck_band && !z.eine_frequenz && !z.rechteck_band);
     QCOMPARE(z.n_komp, 10);
-    QTest::mouseClick(f->RG_ein_eintrag[0], Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().RG_ein_eintrag(0), Qt::LeftButton);
     QVERIFY(z.eine_frequenz && !z.rechteck_band && !z.dreieck_band);
     QCOMPARE(f->anzahl_zeichnen(), start + 3);
   }
 
   void randomPhasesChangeOnlyThePhases() {
-    QTest::mouseClick(f->SB_fsperr, Qt::LeftButton);  // nothing special: just another state
+    QTest::mouseClick(f->bedienfeld().SB_fsperr(), Qt::LeftButton);  // nothing special: just another state
     const Zustand vorher = z;
     const int zeichnungen = f->anzahl_zeichnen();
-    QTest::mouseClick(f->B_phi, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().B_phi(), Qt::LeftButton);
     // Redrawn once, at once, with the new phases: the surface is the picture
     // of the new state drawn afresh, and it is what the window shows.
     QCOMPARE(f->anzahl_zeichnen(), zeichnungen + 1);
@@ -278,19 +280,19 @@ class TestTForm1 : public QObject {
     QCOMPARE(z.f_sperr, vorher.f_sperr);
     QCOMPARE(z.t_max, vorher.t_max);
     QCOMPARE(z.eine_frequenz, vorher.eine_frequenz);
-    QCOMPARE(f->L_fsperr->text(), QString::asprintf("%.2f", static_cast<double>(z.f_sperr / 1000)));
+    QCOMPARE(f->bedienfeld().L_fsperr()->text(), QString::asprintf("%.2f", static_cast<double>(z.f_sperr / 1000)));
   }
 
   void colourSchemeSwitchesTwice() {
-    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
     QVERIFY(!z.hintergrund_weiss);
     QCOMPARE(f->bild().pixelColor(290, 100), QColor(Qt::black));
     QCOMPARE(f->flaeche().schriftfarbe, (Farbe{255, 255, 255}));
     QCOMPARE(f->flaeche().fensterfarbe, (Farbe{0, 0, 0}));
-    QCOMPARE(farbe(f->Panel5), QColor(Qt::white));
-    QCOMPARE(farbe(f->Memo1, QPalette::Base), QColor(0, 135, 255));
-    QCOMPARE(farbe(f->Panel1), QColor(199, 91, 255));
-    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QCOMPARE(farbe(f->bedienfeld().Panel5()), QColor(Qt::white));
+    QCOMPARE(farbe(f->bedienfeld().Memo1(), QPalette::Base), QColor(0, 135, 255));
+    QCOMPARE(farbe(f->bedienfeld().Panel1()), QColor(199, 91, 255));
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
     QVERIFY(z.hintergrund_weiss);
     QCOMPARE(f->bild().pixelColor(290, 100), QColor(Qt::white));
     QCOMPARE(f->flaeche().schriftfarbe, (Farbe{0, 0, 0}));
@@ -327,14 +329,14 @@ class TestTForm1 : public QObject {
     QCOMPARE(z.farbe_pam, farben.farbe_pam);
     QCOMPARE(z.farbe_ein, farben.farbe_ein);
     QCOMPARE(z.spektrum_pam, farben.spektrum_pam);
-    QCOMPARE(farbe(f->Panel3), QColor(0, 196, 0));
+    QCOMPARE(farbe(f->bedienfeld().Panel3()), QColor(0, 196, 0));
 
-    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
     QVERIFY(f->hoher_kontrast());
     QCOMPARE(f->bild().pixelColor(290, 100), QColor(Qt::black));
     QCOMPARE(f->flaeche().schriftfarbe, (Farbe{255, 255, 255}));
     QCOMPARE(f->bild().copy(plots), redraw_with_contrast());
-    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
 
     QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!f->hoher_kontrast());
@@ -345,39 +347,39 @@ class TestTForm1 : public QObject {
   void focusStartsOnEndButtonAndCyclesInTabOrder() {
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QCOMPARE(QApplication::focusWidget(), f->Bende);
-    QWidget* reihe[] = {f->Bdruck,   f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein, f->B_phi,
-                        f->SB_fsperr, f->CB_tmax,      f->Memo1,            diagramme()};
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().Bende());
+    QWidget* reihe[] = {f->bedienfeld().Bdruck(),   f->bedienfeld().B_hintergrund(), f->bedienfeld().RG_ein_eintrag(0), f->bedienfeld().SB_fein(), f->bedienfeld().B_phi(),
+                        f->bedienfeld().SB_fsperr(), f->bedienfeld().CB_tmax(),      f->bedienfeld().Memo1(),            diagramme()};
     for (QWidget* erwartet : reihe) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), erwartet);
     }
     // The radio group is one stop, on its selected item, from either side.
-    f->SB_fein->setFocus();
-    QTest::keyClick(f->SB_fein, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), f->RG_ein_eintrag[0]);
-    QTest::keyClick(f->RG_ein_eintrag[0], Qt::Key_Down);  // arrows move and select
-    QCOMPARE(QApplication::focusWidget(), f->RG_ein_eintrag[1]);
+    f->bedienfeld().SB_fein()->setFocus();
+    QTest::keyClick(f->bedienfeld().SB_fein(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().RG_ein_eintrag(0));
+    QTest::keyClick(f->bedienfeld().RG_ein_eintrag(0), Qt::Key_Down);  // arrows move and select
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().RG_ein_eintrag(1));
     QVERIFY(z.rechteck_band);
-    QTest::keyClick(f->RG_ein_eintrag[1], Qt::Key_Tab);
-    QTest::keyClick(f->SB_fein, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), f->RG_ein_eintrag[1]);
+    QTest::keyClick(f->bedienfeld().RG_ein_eintrag(1), Qt::Key_Tab);
+    QTest::keyClick(f->bedienfeld().SB_fein(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().RG_ein_eintrag(1));
   }
 
   // Tab and Backtab leave the text box, which stays editable.
   void tabLeavesTheTextBox() {
-    const QString text = f->Memo1->toPlainText();
-    f->Memo1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f->Memo1, Qt::Key_Tab);
+    const QString text = f->bedienfeld().Memo1()->toPlainText();
+    f->bedienfeld().Memo1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->bedienfeld().Memo1(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), diagramme());
-    f->Memo1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), f->CB_tmax);
-    QCOMPARE(f->Memo1->toPlainText(), text);
-    f->Memo1->setFocus(Qt::TabFocusReason);
-    f->Memo1->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(f->Memo1, QStringLiteral("x"));
-    QCOMPARE(f->Memo1->toPlainText(), QStringLiteral("x") + text);
+    f->bedienfeld().Memo1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->bedienfeld().Memo1(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().CB_tmax());
+    QCOMPARE(f->bedienfeld().Memo1()->toPlainText(), text);
+    f->bedienfeld().Memo1()->setFocus(Qt::TabFocusReason);
+    f->bedienfeld().Memo1()->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(f->bedienfeld().Memo1(), QStringLiteral("x"));
+    QCOMPARE(f->bedienfeld().Memo1()->toPlainText(), QStringLiteral("x") + text);
   }
 
   // Return and Enter click the focused push button, as Space does.
@@ -401,19 +403,19 @@ class TestTForm1 : public QObject {
       void meldung(const QString&) override {}
     } nein;
     f->dialoge_setzen(&nein);
-    QPushButton* const knoepfe[] = {f->B_phi, f->B_hintergrund, f->Bdruck, f->Bende};
+    QPushButton* const knoepfe[] = {f->bedienfeld().B_phi(), f->bedienfeld().B_hintergrund(), f->bedienfeld().Bdruck(), f->bedienfeld().Bende()};
     QPushButton* k = knoepfe[knopf];
     QSignalSpy klicks(k, &QPushButton::clicked);
     k->setFocus(Qt::TabFocusReason);
     const auto tastatur = taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(k, Qt::Key(taste), tastatur);
     QCOMPARE(klicks.count(), 1);
-    QCOMPARE(nein.fragen, k == f->Bdruck ? 1 : 0);
+    QCOMPARE(nein.fragen, k == f->bedienfeld().Bdruck() ? 1 : 0);
   }
 
   // A scheme switch leaves every control exactly as it looked.
   void schemeSwitchLeavesTheControlsAlone() {
-    QWidget* steuer[] = {f->Panel1, f->Panel5, f->Memo1, f->Panel3, f->B_hintergrund, f->Bdruck, f->Bende};
+    QWidget* steuer[] = {f->bedienfeld().Panel1(), f->bedienfeld().Panel5(), f->bedienfeld().Memo1(), f->bedienfeld().Panel3(), f->bedienfeld().B_hintergrund(), f->bedienfeld().Bdruck(), f->bedienfeld().Bende()};
     std::vector<QImage> vorher;
     for (QWidget* w : steuer) vorher.push_back(w->grab().toImage());
     for (int mal = 1; mal <= 2; ++mal) {
@@ -433,8 +435,8 @@ class TestTForm1 : public QObject {
   }
   void focusIsVisible() {
     QFETCH(int, stelle);
-    QWidget* reihe[] = {f->Bende, f->Bdruck,    f->B_hintergrund, f->RG_ein_eintrag[0], f->SB_fein,
-                        f->B_phi, f->SB_fsperr, f->CB_tmax,       f->Memo1,            diagramme()};
+    QWidget* reihe[] = {f->bedienfeld().Bende(), f->bedienfeld().Bdruck(),    f->bedienfeld().B_hintergrund(), f->bedienfeld().RG_ein_eintrag(0), f->bedienfeld().SB_fein(),
+                        f->bedienfeld().B_phi(), f->bedienfeld().SB_fsperr(), f->bedienfeld().CB_tmax(),       f->bedienfeld().Memo1(),            diagramme()};
     QWidget* ziel = reihe[stelle];
     QWidget* davor = reihe[(stelle + 9) % 10];
     f->activateWindow();
@@ -459,16 +461,16 @@ class TestTForm1 : public QObject {
   void focusMarkShowsAtStart() {
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     QTest::qWait(100);  // on a real X server the repaint for the activation comes a little later
-    const QRect ort = f->Bende->geometry();
+    const QRect ort = f->bedienfeld().Bende()->geometry();
     const QImage start = fensterinhalt(*f).copy(ort);
-    QCOMPARE(QApplication::focusWidget(), f->Bende);
-    f->Bdruck->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().Bende());
+    f->bedienfeld().Bdruck()->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(fensterinhalt(*f).copy(ort) != start);
     const QImage ohne = fensterinhalt(*f).copy(ort);
     // The plots close the Tab cycle; Tab goes on from them to the end button.
     f->zugang()->diagramme()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(f->zugang()->diagramme(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f->Bende);
+    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().Bende());
     QTRY_VERIFY(fensterinhalt(*f).copy(ort) != ohne);
     QCOMPARE(fensterinhalt(*f).copy(ort), start);
     // So it stays when the window has been hidden and is shown again.
@@ -476,7 +478,7 @@ class TestTForm1 : public QObject {
     f->show();
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->Bende->setFocus(Qt::OtherFocusReason);
+    f->bedienfeld().Bende()->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(fensterinhalt(*f).copy(ort), start);
   }
 
@@ -491,7 +493,7 @@ class TestTForm1 : public QObject {
   void tmaxEntriesShowWhole() {
     QFETCH(double, faktor);
     f->zoom_setzen(faktor);
-    QComboBox* cb = f->CB_tmax;
+    QComboBox* cb = f->bedienfeld().CB_tmax();
     // The designed box times the factor, each edge within a pixel.
     const QRect r = cb->geometry();
     for (const auto& [kante, entwurf] : {std::pair{r.left(), 152}, {r.top(), 4}, {r.right() + 1, 152 + 65},
@@ -543,7 +545,7 @@ class TestTForm1 : public QObject {
   }
 
   void endButtonClosesTheWindow() {
-    QTest::mouseClick(f->Bende, Qt::LeftButton);
+    QTest::mouseClick(f->bedienfeld().Bende(), Qt::LeftButton);
     QVERIFY(!f->isVisible());
   }
 
@@ -574,12 +576,12 @@ class TestTForm1 : public QObject {
 
     anwendung_einrichten(*qApp);
     Zustand z2;
-    TForm1 f2(z2, zufall);
+    Hauptfenster f2(z2, zufall);
     f2.Form_create();
-    QCOMPARE(f2.L_fsperr->text(), QStringLiteral("50.50"));
-    f2.SB_fsperr->setFocus();
-    QTest::keyClick(f2.SB_fsperr, Qt::Key_Left);
-    QCOMPARE(f2.L_fsperr->text(), QStringLiteral("49.50"));
+    QCOMPARE(f2.bedienfeld().L_fsperr()->text(), QStringLiteral("50.50"));
+    f2.bedienfeld().SB_fsperr()->setFocus();
+    QTest::keyClick(f2.bedienfeld().SB_fsperr(), Qt::Key_Left);
+    QCOMPARE(f2.bedienfeld().L_fsperr()->text(), QStringLiteral("49.50"));
     std::snprintf(probe, sizeof probe, "%.2f", 50.5);
     QCOMPARE(QString::fromLatin1(probe), QStringLiteral("50.50"));
   }

@@ -35,7 +35,8 @@
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/klang_abspielen.h"
 #include "ui/fenster/notiz.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 #include "ui/fenster/vorlesung.h"
 #include "ui/fenster/werte.h"
 #include "ui/kommandozeile/kommandozeile.h"
@@ -88,7 +89,7 @@ struct Stellung {
 struct Fenster {
   Zustand z;
   Zufallsgenerator zufall{11};
-  TForm1 f{z, zufall};
+  Hauptfenster f{z, zufall};
   Fenster() { f.Form_create(); }
 };
 
@@ -96,15 +97,15 @@ struct Fenster {
 // bars and the list from the keyboard. Phases cannot be typed in: they go
 // through the handler that sets them.
 void von_hand(TForm1& f, const Stellung& s) {
-  QTest::mouseClick(f.RG_ein_eintrag[static_cast<int>(s.art)], Qt::LeftButton);
-  for (QScrollBar* sb : {f.SB_fein, f.SB_fsperr}) {
-    const int ziel = sb == f.SB_fein ? s.fein : s.fsperr;
+  QTest::mouseClick(f.bedienfeld().RG_ein_eintrag(static_cast<int>(s.art)), Qt::LeftButton);
+  for (QScrollBar* sb : {f.bedienfeld().SB_fein(), f.bedienfeld().SB_fsperr()}) {
+    const int ziel = sb == f.bedienfeld().SB_fein() ? s.fein : s.fsperr;
     while (sb->value() != ziel) QTest::keyClick(sb, sb->value() < ziel ? Qt::Key_Right : Qt::Key_Left);
   }
-  while (f.CB_tmax->currentIndex() != s.tmax)
-    QTest::keyClick(f.CB_tmax, f.CB_tmax->currentIndex() < s.tmax ? Qt::Key_Down : Qt::Key_Up);
+  while (f.bedienfeld().CB_tmax()->currentIndex() != s.tmax)
+    QTest::keyClick(f.bedienfeld().CB_tmax(), f.bedienfeld().CB_tmax()->currentIndex() < s.tmax ? Qt::Key_Down : Qt::Key_Up);
   if (!s.phasen.empty()) f.phasen_setzen(s.phasen);
-  if (s.schwarz) QTest::mouseClick(f.B_hintergrund, Qt::LeftButton);
+  if (s.schwarz) QTest::mouseClick(f.bedienfeld().B_hintergrund(), Qt::LeftButton);
 }
 
 // The state and the picture worked out from scratch for a setting, with
@@ -158,12 +159,12 @@ QString zustand_gleich(const Zustand& a, const Zustand& b) {
 
 // Controls, labels, state and picture of a window show the setting.
 void zeigt(TForm1& f, const Stellung& s, const Neu& n) {
-  QVERIFY(f.RG_ein_eintrag[static_cast<int>(s.art)]->isChecked());
-  QCOMPARE(f.SB_fein->value(), s.fein);
-  QCOMPARE(f.SB_fsperr->value(), s.fsperr);
-  QCOMPARE(f.CB_tmax->currentIndex(), s.tmax);
-  QCOMPARE(f.L_fein->text(), QString::number(s.fein * 5));
-  QCOMPARE(f.L_fsperr->text(), QStringLiteral("%1.50").arg(s.fsperr));
+  QVERIFY(f.bedienfeld().RG_ein_eintrag(static_cast<int>(s.art))->isChecked());
+  QCOMPARE(f.bedienfeld().SB_fein()->value(), s.fein);
+  QCOMPARE(f.bedienfeld().SB_fsperr()->value(), s.fsperr);
+  QCOMPARE(f.bedienfeld().CB_tmax()->currentIndex(), s.tmax);
+  QCOMPARE(f.bedienfeld().L_fein()->text(), QString::number(s.fein * 5));
+  QCOMPARE(f.bedienfeld().L_fsperr()->text(), QStringLiteral("%1.50").arg(s.fsperr));
   const QString u = zustand_gleich(f.zustand(), n.z);
   QVERIFY2(u.isEmpty(), qPrintable(u));
   QVERIFY(f.bild() == n.bild);
@@ -295,7 +296,7 @@ class TstVorlesung : public QObject {
     // Not the start setting: every control must move.
     von_hand(per_taste.f, Stellung{Signalart::dreieck_band, 16, 80, 7, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, false});
     QVERIFY(aktiv(per_taste.f));
-    QTest::keyClick(per_taste.f.Bende, Qt::Key(Qt::Key_1 + nummer), Qt::AltModifier);
+    QTest::keyClick(per_taste.f.bedienfeld().Bende(), Qt::Key(Qt::Key_1 + nummer), Qt::AltModifier);
     Fenster hand;
     von_hand(hand.f, Stellung{Signalart::dreieck_band, 16, 80, 7, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, false});
     const Tabelle<Real, 1, 100> vorher = hand.z.phi;
@@ -363,8 +364,8 @@ class TstVorlesung : public QObject {
     QFETCH(int, start);
     QFETCH(int, schritte);
     Fenster lauf, hand;
-    QScrollBar* balken = fsperr ? lauf.f.SB_fsperr : lauf.f.SB_fein;
-    QScrollBar* hand_balken = fsperr ? hand.f.SB_fsperr : hand.f.SB_fein;
+    QScrollBar* balken = fsperr ? lauf.f.bedienfeld().SB_fsperr() : lauf.f.bedienfeld().SB_fein();
+    QScrollBar* hand_balken = fsperr ? hand.f.bedienfeld().SB_fsperr() : hand.f.bedienfeld().SB_fein();
     balken->setValue(start);
     hand_balken->setValue(start);
     // The user's steps first (a click would stop the sweep): the arrow that
@@ -376,7 +377,7 @@ class TstVorlesung : public QObject {
       QByteArray bild;
     };
     const auto stand = [](TForm1& f, QScrollBar* b) {
-      return Stand{b->value(), f.L_fein->text(), f.L_fsperr->text(), daten_json(f.zustand()),
+      return Stand{b->value(), f.bedienfeld().L_fein()->text(), f.bedienfeld().L_fsperr()->text(), daten_json(f.zustand()),
                    QCryptographicHash::hash(QByteArrayView(f.bild().constBits(), f.bild().sizeInBytes()),
                                             QCryptographicHash::Sha256)};
     };
@@ -395,7 +396,7 @@ class TstVorlesung : public QObject {
     }
 
     QVERIFY(aktiv(lauf.f));
-    QTest::keyClick(lauf.f.Bende, Qt::Key_F5, fsperr ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClick(lauf.f.bedienfeld().Bende(), Qt::Key_F5, fsperr ? Qt::ShiftModifier : Qt::NoModifier);
     Durchlauf& d = lauf.f.vorlesung().durchlauf();
     QCOMPARE(d.balken(), balken);
     QCOMPARE(d.takt_ms(), 500);  // two steps a second
@@ -417,56 +418,56 @@ class TstVorlesung : public QObject {
   // stops the sweep and goes nowhere else; mouse moves and modifier keys do not.
   void durchlauf_anhalten() {
     Fenster w;
-    TForm1& f = w.f;
+    Hauptfenster& f = w.f;
     Durchlauf& d = f.vorlesung().durchlauf();
     QVERIFY(aktiv(f));
-    f.Bende->setFocus();
-    QTest::keyClick(f.Bende, Qt::Key_F5);
+    f.bedienfeld().Bende()->setFocus();
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F5);
     QVERIFY(d.laeuft());
-    QTest::keyClick(f.Bende, Qt::Key_F6);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F6);
     QCOMPARE(d.takt_ms(), 700);
-    QTest::keyClick(f.Bende, Qt::Key_F7);
-    QTest::keyClick(f.Bende, Qt::Key_F7);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F7);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F7);
     QCOMPARE(d.takt_ms(), 350);
-    QTest::keyPress(f.Bende, Qt::Key_Shift);
-    QTest::keyRelease(f.Bende, Qt::Key_Shift);
-    QTest::mouseMove(f.B_hintergrund);
+    QTest::keyPress(f.bedienfeld().Bende(), Qt::Key_Shift);
+    QTest::keyRelease(f.bedienfeld().Bende(), Qt::Key_Shift);
+    QTest::mouseMove(f.bedienfeld().B_hintergrund());
     QVERIFY(d.laeuft());
 
     // Return on the focused "Programm beenden" stops the sweep, nothing more.
-    QTest::keyClick(f.Bende, Qt::Key_Return);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_Return);
     QVERIFY(!d.laeuft());
     QVERIFY(f.isVisible());
     // Afterwards keys work again.
-    QTest::keyClick(f.Bende, Qt::Key_F5, Qt::ShiftModifier);
-    QCOMPARE(d.balken(), f.SB_fsperr);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(d.balken(), f.bedienfeld().SB_fsperr());
     // F5 while it runs stops it and starts none.
-    QTest::keyClick(f.Bende, Qt::Key_F5);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F5);
     QVERIFY(!d.laeuft());
 
     // A click on a button stops it; the button is not pressed.
-    QTest::keyClick(f.Bende, Qt::Key_F5);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F5);
     QVERIFY(d.laeuft());
     const bool weiss = f.zustand().hintergrund_weiss;
-    QSignalSpy klicks(f.B_hintergrund, &QPushButton::clicked);
-    QTest::mouseClick(f.B_hintergrund, Qt::LeftButton);
+    QSignalSpy klicks(f.bedienfeld().B_hintergrund(), &QPushButton::clicked);
+    QTest::mouseClick(f.bedienfeld().B_hintergrund(), Qt::LeftButton);
     QVERIFY(!d.laeuft());
     QCOMPARE(klicks.count(), 0);
     QCOMPARE(f.zustand().hintergrund_weiss, weiss);
     // The next click is a click again.
-    QTest::mouseClick(f.B_hintergrund, Qt::LeftButton);
+    QTest::mouseClick(f.bedienfeld().B_hintergrund(), Qt::LeftButton);
     QCOMPARE(klicks.count(), 1);
 
     // A click as the platform delivers it, to the window: neither the button
     // nor the focus moves; a right click on the plots opens no menu.
-    f.Bende->setFocus();
-    QTest::keyClick(f.Bende, Qt::Key_F5);
+    f.bedienfeld().Bende()->setFocus();
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F5);
     const Tabelle<Real, 1, 100> phasen = f.zustand().phi;
-    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.B_phi->mapTo(&f, f.B_phi->rect().center()));
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.bedienfeld().B_phi()->mapTo(&f, f.bedienfeld().B_phi()->rect().center()));
     QVERIFY(!d.laeuft());
-    QCOMPARE(QApplication::focusWidget(), f.Bende);
+    QCOMPARE(QApplication::focusWidget(), f.bedienfeld().Bende());
     QVERIFY(f.zustand().phi == phasen);
-    QTest::keyClick(f.Bende, Qt::Key_F5);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F5);
     bool menue = false;
     QTimer::singleShot(0, [&menue] {  // should a menu open, it is closed again
       if (QWidget* offen = QApplication::activePopupWidget()) {
@@ -481,21 +482,21 @@ class TstVorlesung : public QObject {
 
     // A key whose release went astray (the focus moved meanwhile) leaves the
     // next press of it alone.
-    QTest::keyClick(f.Bende, Qt::Key_F5);
-    f.B_hintergrund->setFocus();
-    QTest::keyPress(f.B_hintergrund, Qt::Key_Space);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_F5);
+    f.bedienfeld().B_hintergrund()->setFocus();
+    QTest::keyPress(f.bedienfeld().B_hintergrund(), Qt::Key_Space);
     QVERIFY(!d.laeuft());
     const int vorher = klicks.count();
-    QTest::keyClick(f.B_hintergrund, Qt::Key_Space);
+    QTest::keyClick(f.bedienfeld().B_hintergrund(), Qt::Key_Space);
     QCOMPARE(klicks.count(), vorher + 1);
 
     // An arrow key on the swept bar stops it and does not move the bar.
-    f.SB_fein->setFocus();
-    QTest::keyClick(f.SB_fein, Qt::Key_F5);
-    const int stand = f.SB_fein->value();
-    QTest::keyClick(f.SB_fein, Qt::Key_Right);
+    f.bedienfeld().SB_fein()->setFocus();
+    QTest::keyClick(f.bedienfeld().SB_fein(), Qt::Key_F5);
+    const int stand = f.bedienfeld().SB_fein()->value();
+    QTest::keyClick(f.bedienfeld().SB_fein(), Qt::Key_Right);
     QVERIFY(!d.laeuft());
-    QCOMPARE(f.SB_fein->value(), stand);
+    QCOMPARE(f.bedienfeld().SB_fein()->value(), stand);
   }
 
   // The pace of the timer: two steps a second at the start, bounded both ways.
@@ -523,13 +524,13 @@ class TstVorlesung : public QObject {
     w.f.vorlesung().wiedergabe_setzen(std::unique_ptr<Klangwiedergabe>(still));
     von_hand(w.f, Stellung{Signalart::eine_frequenz, 12, 50, 3, {}, false});
     QVERIFY(aktiv(w.f));
-    QTest::keyClick(w.f.Bende, Qt::Key_F8);
+    QTest::keyClick(w.f.bedienfeld().Bende(), Qt::Key_F8);
     QVERIFY(still->spielt);
     QCOMPARE(still->abtastrate, 44100);
     QCOMPARE(still->proben.size(), std::size_t(2 * 66150 + 11025));
     Zustand z = neu_berechnet(Stellung{Signalart::eine_frequenz, 12, 50, 3, {}, false}, Zustand{}.phi).z;
     QVERIFY(still->proben == klang(z));
-    QTest::keyClick(w.f.Bende, Qt::Key_F8);
+    QTest::keyClick(w.f.bedienfeld().Bende(), Qt::Key_F8);
     QVERIFY(!still->spielt);
     QCOMPARE(still->aufrufe, 1);
   }
@@ -542,7 +543,7 @@ class TstVorlesung : public QObject {
     const QImage vorher = w.f.bild().copy();
     const int zeichnungen = w.f.anzahl_zeichnen();
     QVERIFY(aktiv(w.f));
-    QTest::keyClick(w.f.Bende, Qt::Key_F8);
+    QTest::keyClick(w.f.bedienfeld().Bende(), Qt::Key_F8);
     QCOMPARE(still->aufrufe, 1);
     QVERIFY(!still->spielt);
     QCOMPARE(w.f.anzahl_zeichnen(), zeichnungen);
@@ -573,14 +574,14 @@ class TstVorlesung : public QObject {
   // cos 72° = 0.309016994374947.
   void werte() {
     Fenster w;
-    TForm1& f = w.f;
+    Hauptfenster& f = w.f;
     QVERIFY(aktiv(f));
-    QTest::keyClick(f.Bende, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(f.bedienfeld().Bende(), Qt::Key_T, Qt::ControlModifier);
     Wertefenster* werte = f.vorlesung().wertefenster();
     QVERIFY(werte && werte->isVisible());
     QCOMPARE(werte->windowTitle(), QStringLiteral("Werte"));
-    QTest::mouseClick(f.RG_ein_eintrag[0], Qt::LeftButton);
-    while (f.SB_fein->value() != 12) QTest::keyClick(f.SB_fein, Qt::Key_Right);
+    QTest::mouseClick(f.bedienfeld().RG_ein_eintrag(0), Qt::LeftButton);
+    while (f.bedienfeld().SB_fein()->value() != 12) QTest::keyClick(f.bedienfeld().SB_fein(), Qt::Key_Right);
 
     const QStringList kopf{"Tabelle", "f in kHz", "f/f_s", "Amplitude", "Phase in Grad", "Herkunft", "Tiefpass"};
     QTableView* l = werte->linien();
@@ -617,9 +618,9 @@ class TstVorlesung : public QObject {
     QCOMPARE(text_bei(a, 0, 2), QStringLiteral("1"));
 
     // It follows the controls: at f sperr 30.5 kHz the images are stopped too.
-    while (f.SB_fsperr->value() != 30) QTest::keyClick(f.SB_fsperr, Qt::Key_Left);
+    while (f.bedienfeld().SB_fsperr()->value() != 30) QTest::keyClick(f.bedienfeld().SB_fsperr(), Qt::Key_Left);
     for (int r = 6; r < 10; ++r) QCOMPARE(text_bei(l, r, 6), QStringLiteral("gesperrt"));
-    QTest::keyClick(f.CB_tmax, Qt::Key_Up);  // 20 T_s
+    QTest::keyClick(f.bedienfeld().CB_tmax(), Qt::Key_Up);  // 20 T_s
     QCOMPARE(a->model()->rowCount(), 21);
 
     // Copied as text: tab-separated, the same header and rows; Ctrl+C in a
@@ -640,7 +641,7 @@ class TstVorlesung : public QObject {
   // one way of writing files; a failure warns with the reason and leaves nothing.
   void werte_speichern() {
     Fenster w;
-    TForm1& f = w.f;
+    Hauptfenster& f = w.f;
     f.vorlesung().werte_zeigen();
     Wertefenster* werte = f.vorlesung().wertefenster();
     StilleDialoge dialoge;

@@ -27,7 +27,8 @@
 #include "ui/bilder/bild_speichern_unter.h"
 #include "ui/dialoge.h"
 #include "ui/fenster/hilfe.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/hauptfenster.h"
 #include "ui/fenster/zoom.h"
 
 Q_DECLARE_METATYPE(std::vector<Real>)
@@ -94,7 +95,7 @@ class TstZoom : public QObject {
 
   Zustand z;
   Zufallsgenerator zufall{42};
-  std::unique_ptr<TForm1> f;
+  std::unique_ptr<Hauptfenster> f;
 
   void taste(int t, Qt::KeyboardModifiers m = Qt::ControlModifier) {
     QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
@@ -142,9 +143,9 @@ class TstZoom : public QObject {
       QLabel* l;
       int rechts;  // designed right edge in the panel (left + width)
     };
-    const Entwurf labels[] = {{f->Label1, 12 + 210}, {f->Label2, 8 + 215},  {f->Label12, 8 + 70},
-                              {f->Label15, 88 + 62}, {f->Label11, 16 + 212}, {f->Label14, 16 + 204},
-                              {f->Label3, 16 + 202}, {f->Label13, 40 + 130}};
+    const Entwurf labels[] = {{f->bedienfeld().Label1(), 12 + 210}, {f->bedienfeld().Label2(), 8 + 215},  {f->bedienfeld().Label12(), 8 + 70},
+                              {f->bedienfeld().Label15(), 88 + 62}, {f->bedienfeld().Label11(), 16 + 212}, {f->bedienfeld().Label14(), 16 + 204},
+                              {f->bedienfeld().Label3(), 16 + 202}, {f->bedienfeld().Label13(), 40 + 130}};
     for (Real k : {1.25L, 1.5L, 1.75L, 2.0L}) {
       taste(Qt::Key_Plus);
       QCOMPARE(f->faktor(), k);
@@ -164,8 +165,8 @@ class TstZoom : public QObject {
   // fixed size at each step and at 1 shows the factor-1 picture exactly.
   void zoomTasten() {
     const Real stufen[] = {1.25L, 1.5L, 1.75L, 2, 2};
-    const QString text = f->Memo1->toPlainText();
-    f->Memo1->setFocus();
+    const QString text = f->bedienfeld().Memo1()->toPlainText();
+    f->bedienfeld().Memo1()->setFocus();
     for (Real s : stufen) {
       QVERIFY(!notiz(*f) || !notiz(*f)->isVisible());
       taste(Qt::Key_Plus);
@@ -174,18 +175,18 @@ class TstZoom : public QObject {
       QCOMPARE(f->minimumSize(), f->maximumSize());
       QCOMPARE(f->bild().size(), f->size());
     }
-    QCOMPARE(f->Bende->geometry(), QRect(1580, 1360, 428, 50));  // (790, 680, 214, 25) times 2
+    QCOMPARE(f->bedienfeld().Bende()->geometry(), QRect(1580, 1360, 428, 50));  // (790, 680, 214, 25) times 2
     // The last Ctrl+Plus could not grow: a note says so, and goes by itself.
     QVERIFY(notiz(*f) && notiz(*f)->isVisible());
     QCOMPARE(notiz(*f)->text(), QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm."));
     QTRY_VERIFY_WITH_TIMEOUT(!notiz(*f)->isVisible(), NOTIZ_DAUER_MAX_MS + 2000);
-    QCOMPARE(f->Memo1->toPlainText(), text);  // the keys went to the window, not the text box
+    QCOMPARE(f->bedienfeld().Memo1()->toPlainText(), text);  // the keys went to the window, not the text box
     taste(Qt::Key_Minus);
     QCOMPARE(f->faktor(), 1.75L);
     taste(Qt::Key_0);
     QCOMPARE(f->faktor(), 1.0L);
     QCOMPARE(f->size(), QSize(1016, 706));
-    QCOMPARE(f->Bende->geometry(), QRect(790, 680, 214, 25));
+    QCOMPARE(f->bedienfeld().Bende()->geometry(), QRect(790, 680, 214, 25));
     Zustand frisch = z;
     Rasterflaeche fl;
     fl.schriftfarbe = f->flaeche().schriftfarbe;
@@ -297,13 +298,13 @@ class TstZoom : public QObject {
     const auto messen = [&] {
       if (marke == QLatin1String("rollbalken")) {
         // The left arrow: the dark pixels in the bar's left square.
-        const QImage b = f->SB_fein->grab().toImage();
+        const QImage b = f->bedienfeld().SB_fein()->grab().toImage();
         return flaeche_von_wenn(b.copy(0, 0, b.height(), b.height()), [](QRgb p) { return qGray(p) < 100; })
             .size();
       }
       if (marke == QLatin1String("auswahl")) {
         // The arrow: the grey pixels right of the text, on the light button.
-        const QImage b = f->CB_tmax->grab().toImage();
+        const QImage b = f->bedienfeld().CB_tmax()->grab().toImage();
         const int x = b.width() * 2 / 3;
         return flaeche_von_wenn(b.copy(x, 0, b.width() - x, b.height()), [](QRgb p) { return qGray(p) < 150; })
             .size();
@@ -312,7 +313,7 @@ class TstZoom : public QObject {
         // The focus outline in the highlight colour (the button's edge in a
         // darker shade of it): its rows down the middle column from the top.
         const bool knopf = marke.endsWith(QLatin1String("knopf"));
-        QWidget* w = knopf ? static_cast<QWidget*>(f->Bende) : static_cast<QWidget*>(f->SB_fein);
+        QWidget* w = knopf ? static_cast<QWidget*>(f->bedienfeld().Bende()) : static_cast<QWidget*>(f->bedienfeld().SB_fein());
         const QImage b = w->grab().toImage();
         const QRgb hervor = w->palette().color(QPalette::Highlight).rgb();
         const auto linie = [&](QRgb p) { return knopf ? qBlue(p) - qRed(p) > 60 : p == hervor; };
@@ -322,7 +323,7 @@ class TstZoom : public QObject {
       }
       if (marke == QLatin1String("kurzinfo")) {
         // Bende's tooltip: its frame's rows in the text colour down its middle.
-        QToolTip::showText(f->Bende->mapToGlobal(QPoint(5, 5)), f->Bende->toolTip(), f->Bende);
+        QToolTip::showText(f->bedienfeld().Bende()->mapToGlobal(QPoint(5, 5)), f->bedienfeld().Bende()->toolTip(), f->bedienfeld().Bende());
         QWidget* tip = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
           if (w->windowType() == Qt::ToolTip && w->isVisible()) tip = w;
@@ -335,11 +336,11 @@ class TstZoom : public QObject {
         return QSize(dicke, dicke);
       }
       // Of the second radio button, on the group's colour (at its right edge).
-      const QImage b = f->RG_ein_eintrag[1]->grab().toImage();
+      const QImage b = f->bedienfeld().RG_ein_eintrag(1)->grab().toImage();
       const QRgb panel = b.pixel(b.width() - 1, b.height() / 2);
       if (marke == QLatin1String("kreis")) {
         // The circle: what is not the panel left of the text.
-        const int breite = f->RG_ein_eintrag[1]->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+        const int breite = f->bedienfeld().RG_ein_eintrag(1)->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
         return flaeche_von_wenn(b.copy(0, 0, breite + 2, b.height()), [panel](QRgb p) { return p != panel; })
             .size();
       }
@@ -361,16 +362,16 @@ class TstZoom : public QObject {
       return QSize(dicke, dicke);
     };
     if (marke == QLatin1String("fokus")) {
-      f->RG_ein_eintrag[0]->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(f->RG_ein_eintrag[0], Qt::Key_Down);  // by keyboard: the frame shows
-      QTRY_VERIFY(f->RG_ein_eintrag[1]->hasFocus());
+      f->bedienfeld().RG_ein_eintrag(0)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(f->bedienfeld().RG_ein_eintrag(0), Qt::Key_Down);  // by keyboard: the frame shows
+      QTRY_VERIFY(f->bedienfeld().RG_ein_eintrag(1)->hasFocus());
     }
     if (marke.startsWith(QLatin1String("fokus "))) {
       // By keyboard: Tab from the button before it.
-      QWidget* ziel = marke.endsWith(QLatin1String("knopf")) ? static_cast<QWidget*>(f->Bende)
-                                                              : static_cast<QWidget*>(f->SB_fein);
-      f->Bdruck->setFocus(Qt::OtherFocusReason);
-      QTest::keyClick(f->Bdruck, Qt::Key_Tab, marke.endsWith(QLatin1String("knopf")) ? Qt::ShiftModifier : Qt::NoModifier);
+      QWidget* ziel = marke.endsWith(QLatin1String("knopf")) ? static_cast<QWidget*>(f->bedienfeld().Bende())
+                                                              : static_cast<QWidget*>(f->bedienfeld().SB_fein());
+      f->bedienfeld().Bdruck()->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(f->bedienfeld().Bdruck(), Qt::Key_Tab, marke.endsWith(QLatin1String("knopf")) ? Qt::ShiftModifier : Qt::NoModifier);
       if (!marke.endsWith(QLatin1String("knopf"))) ziel->setFocus(Qt::TabFocusReason);
       QTRY_VERIFY(ziel->hasFocus());
     }
@@ -431,7 +432,7 @@ class TstZoom : public QObject {
         return static_cast<QWidget*>(nullptr);
       };
       if (fenster == QLatin1String("kurzinfo")) {
-        QToolTip::showText(f->Bende->mapToGlobal(QPoint(5, 5)), f->Bende->toolTip(), f->Bende);
+        QToolTip::showText(f->bedienfeld().Bende()->mapToGlobal(QPoint(5, 5)), f->bedienfeld().Bende()->toolTip(), f->bedienfeld().Bende());
         notieren(kurzinfo());
       } else if (fenster == QLatin1String("ablesung")) {
         // A readout over the first plot's curve, where a tooltip event asks for it.
@@ -471,11 +472,11 @@ class TstZoom : public QObject {
     }
     QCOMPARE(f->faktor(), 2.0L);
     const Gesehen zwei = ansehen();
-    const QFontInfo steuer(f->Bende->font());
+    const QFontInfo steuer(f->bedienfeld().Bende()->font());
     QCOMPARE(zwei.familie, steuer.family());
     QCOMPARE(zwei.pixel, steuer.pixelSize());
     QVERIFY2(zwei.pixel >= 2 * eins.pixel - 1, qPrintable(QStringLiteral("%1 bei 2, %2 bei 1").arg(zwei.pixel).arg(eins.pixel)));
-    QCOMPARE(zwei.stil, f->Bende->style());
+    QCOMPARE(zwei.stil, f->bedienfeld().Bende()->style());
     QVERIFY(zwei.stil != QApplication::style());
     if (fenster == QLatin1String("hilfe")) {
       QCOMPARE(zwei.groesse, QSize(1240, 1360));
@@ -508,14 +509,14 @@ class TstZoom : public QObject {
   void vollbild() {
     taste(Qt::Key_Plus);
     QCOMPARE(f->faktor(), 1.25L);
-    QTest::mouseClick(f->B_hintergrund, Qt::LeftButton);  // black background
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);  // black background
     taste(Qt::Key_F11, Qt::NoModifier);
     QTRY_VERIFY(f->isFullScreen());
     const QSize schirm = f->screen()->geometry().size();
     QTRY_COMPARE(f->size(), schirm);
     QCOMPARE(f->faktor(), 2.0L);  // 2540 × 1765 at 2.5 would not fit 2560 × 1600
     const QPoint ecke((2560 - 2032) / 2, (1600 - 1412) / 2);
-    QCOMPARE(f->Bende->pos(), ecke + QPoint(1580, 1360));
+    QCOMPARE(f->bedienfeld().Bende()->pos(), ecke + QPoint(1580, 1360));
     QCOMPARE(f->designpunkt(ecke + QPoint(201, 101)), QPoint(100, 50));
     QCOMPARE(f->designpunkt(ecke + QPoint(200, 100)), QPoint(100, 50));
     QCOMPARE(f->designpunkt(ecke + QPoint(199, 99)), QPoint(99, 49));
@@ -537,7 +538,7 @@ class TstZoom : public QObject {
     QCOMPARE(f->faktor(), 1.25L);
     QCOMPARE(f->size(), QSize(1270, 883));
     QCOMPARE(f->minimumSize(), f->maximumSize());
-    QCOMPARE(f->Bende->pos(), QPoint(988, 850));  // (790, 680) times 1.25
+    QCOMPARE(f->bedienfeld().Bende()->pos(), QPoint(988, 850));  // (790, 680) times 1.25
     QCOMPARE(f->designpunkt(QPoint(125, 62)), QPoint(100, 49));
   }
 
@@ -564,7 +565,7 @@ class TstZoom : public QObject {
     QTRY_COMPARE(f->size(), client_groesse(stufe));
     QCOMPARE(f->minimumSize(), f->maximumSize());
     QCOMPARE(f->bildrechteck(), QRect(QPoint(0, 0), client_groesse(stufe)));
-    QCOMPARE(f->Bende->geometry(), skaliert(QRect(790, 680, 214, 25), stufe));
+    QCOMPARE(f->bedienfeld().Bende()->geometry(), skaliert(QRect(790, 680, 214, 25), stufe));
     // F11 from there returns to full screen and back to this step.
     this->taste(Qt::Key_F11, Qt::NoModifier);
     QTRY_VERIFY(f->isFullScreen());
@@ -606,8 +607,8 @@ class TstZoom : public QObject {
     QCOMPARE(f->client_bild(), ohne);
     f->zoom_setzen(2);
     notiz_zeigen(*f, text);
-    QCOMPARE(QFontInfo(n->font()).family(), QFontInfo(f->Label1->font()).family());
-    QCOMPARE(QFontInfo(n->font()).pixelSize(), QFontInfo(f->Label1->font()).pixelSize());
+    QCOMPARE(QFontInfo(n->font()).family(), QFontInfo(f->bedienfeld().Label1()->font()).family());
+    QCOMPARE(QFontInfo(n->font()).pixelSize(), QFontInfo(f->bedienfeld().Label1()->font()).pixelSize());
     QVERIFY2(std::abs(n->width() - 2 * bei_1.width()) <= 0.05 * 2 * bei_1.width() && n->height() > 1.5 * bei_1.height(),
              qPrintable(QStringLiteral("%1x%2 bei 1, %3x%4 bei 2")
                             .arg(bei_1.width()).arg(bei_1.height()).arg(n->width()).arg(n->height())));
