@@ -1,24 +1,19 @@
 #include "ui/kommandozeile/kommandozeile.h"
 
-#include <QComboBox>
-#include <QRadioButton>
-#include <QScrollBar>
+#include <QByteArray>
 #include <cstdio>
 #include <deque>
 
 #include "signal/berechnen.h"
 #include "signal/daten_json.h"
-#include "signal/farbschema.h"
 #include "signal/klang.h"
 #include "signal/komponenten.h"
-#include "signal/szenarien.h"
 #include "signal/wav.h"
 #include "signal/wertetabelle.h"
 #include "signal/wertetabelle_csv.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/fenster/tform1.h"
-#include "ui/fenster/vorlesung.h"
 #include "ui/kommandozeile/meldung.h"
 
 namespace {
@@ -33,22 +28,6 @@ struct Ziel {
 };
 
 }  // namespace
-
-QString szenarienliste() {
-  QString text;
-  int taste = 1;
-  for (const Szenario& s : szenarien())
-    text += QStringLiteral("%1  Alt+%2  %3\n    %4\n    %5\n")
-                .arg(QString::fromUtf8(s.name).leftJustified(14), QString::number(taste++),
-                     QString::fromUtf8(s.titel), QString::fromUtf8(s.satz),
-                     QString::fromStdString(szenario_optionen(s)));
-  return text;
-}
-
-void fenster_einstellen(TForm1& fenster, const Aufruf& aufruf) {
-  fenster.einstellungen_anwenden(aufruf.einstellungen);
-  if (aufruf.szenario) szenario_nennen(fenster, *aufruf.szenario);
-}
 
 int aufruf_ausfuehren(const Aufruf& a) {
   QByteArray json, wav, csv;
