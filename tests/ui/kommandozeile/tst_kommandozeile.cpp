@@ -188,6 +188,7 @@ class TstKommandozeile : public QObject {
     zeile("Argument ohne Option", {"--daten", "alt.json", "extra"}, "»extra«");
     zeile("nur ein Dateiname", {"neu.json"}, "»neu.json«");
     zeile("Schalter mit Wert", {"--schwarz=ja", "--daten", "alt.json"}, "--schwarz");
+    zeile("Option nach --", {"--", "--daten", "alt.json"}, "»--daten« ist keine Option");
 
     // Without an output the window would open: faults are reported first,
     // and no window opens.
@@ -257,6 +258,10 @@ class TstKommandozeile : public QObject {
     zeile("daten leer", {"--daten", ""}, daten);
     zeile("bild leer", {"--bild", ""}, bild);
     zeile("Zeilenumbruch im Wert", {"--signal", "eine\nzwei", "--daten", "alt.json"}, signal);
+    // Other control characters are written out as well: \t, \r, \xNN.
+    zeile("Tabulator im Wert", {"--signal", "eine\tzwei", "--daten", "alt.json"}, "»eine\\tzwei«");
+    zeile("Wagenrücklauf im Wert", {"--f-ein", "10\r", "--daten", "alt.json"}, "»10\\r«");
+    zeile("Steuerzeichen im Wert", {"--phasen", "1\x01", "--daten", "alt.json"}, "»1\\x01«");
 
     // Repeated options.
     zeile("f-ein doppelt", {"--f-ein", "5", "--f-ein", "10", "--daten", "alt.json"}, fein);
@@ -272,6 +277,8 @@ class TstKommandozeile : public QObject {
     zeile("daten vor Schalter", {"--daten", "--schwarz"}, daten);
     zeile("daten vor kurzer Option", {"--daten", "-h"}, daten);
     zeile("bild vor Option", {"--bild", "--daten", "alt.json"}, bild);
+    // A name that begins with "-" is taken only with a folder before it.
+    zeile("daten mit Strich vorn", {"--daten", "-neu.json"}, "./-neu.json");
 
     // Targets that are no writable file.
     zeile("bild ist Ordner", {"--bild", "ordner.png"}, bild);

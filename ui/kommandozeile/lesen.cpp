@@ -1,163 +1,19 @@
 #include "ui/kommandozeile/kommandozeile.h"
 
 #include <QCommandLineParser>
-#include <QComboBox>
-#include <QFileInfo>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QScrollBar>
-#include <cstdio>
-#include <deque>
-#include <vector>
+#include <QStringList>
+#include <iterator>
+#include <utility>
 
-#include "signal/berechnen.h"
-#include "signal/daten_json.h"
-#include "signal/farbschema.h"
-#include "signal/klang.h"
-#include "signal/komponenten.h"
 #include "signal/szenarien.h"
-#include "signal/wav.h"
-#include "signal/wertetabelle.h"
-#include "signal/wertetabelle_csv.h"
-#include "ui/bilder/abbildung.h"
 #include "ui/bilder/ausgabe.h"
-#include "ui/fenster/tform1.h"
-#include "ui/fenster/vorlesung.h"
+#include "ui/kommandozeile/meldung.h"
+#include "ui/kommandozeile/optionen.h"
 #include "ui/version.h"
 
 namespace {
 
 const QString VERSION = QStringLiteral(MUSTROLAN_VERSION_ZWEISTELLIG);
-
-bool passt(const QString& wert, const char* muster, QRegularExpressionMatch* treffer = nullptr) {
-  const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(muster)));
-  const QRegularExpressionMatch m = re.match(wert);
-  if (treffer) *treffer = m;
-  return m.hasMatch();
-}
-
-// One value per option; each check returns an error line or nothing.
-std::optional<QString> signal_lesen(const QString& w, Einstellungen& e) {
-  if (w == QLatin1String("eine")) e.signal = Signalart::eine_frequenz;
-  else if (w == QLatin1String("rechteck")) e.signal = Signalart::rechteck_band;
-  else if (w == QLatin1String("dreieck")) e.signal = Signalart::dreieck_band;
-  else return QStringLiteral("--signal: »%1« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck").arg(w);
-  return std::nullopt;
-}
-
-std::optional<QString> f_ein_lesen(const QString& w, Einstellungen& e) {
-  const int khz = passt(w, "[0-9]{1,2}") ? w.toInt() : -1;
-  if (khz < 5 || khz > 80 || khz % 5 != 0)
-    return QStringLiteral("--f-ein: »%1« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)").arg(w);
-  e.fein_position = khz / 5;
-  return std::nullopt;
-}
-
-std::optional<QString> f_sperr_lesen(const QString& w, Einstellungen& e) {
-  QRegularExpressionMatch m;
-  // The decimal point or the German decimal comma.
-  const int ganz = passt(w, "([0-9]{1,2})[.,]50?", &m) ? m.captured(1).toInt() : -1;
-  if (ganz < 1 || ganz > 80)
-    return QStringLiteral("--f-sperr: »%1« ist nicht erlaubt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), "
-                          "auch mit Komma").arg(w);
-  e.fsperr_position = ganz;
-  return std::nullopt;
-}
-
-std::optional<QString> t_max_lesen(const QString& w, Einstellungen& e) {
-  const int n = passt(w, "[0-9]{1,3}") ? w.toInt() : -1;
-  for (std::size_t i = 0; i < TMAX_FAKTOREN.size(); ++i)
-    if (TMAX_FAKTOREN[i] == n) {
-      e.tmax_index = static_cast<int>(i);
-      return std::nullopt;
-    }
-  return QStringLiteral("--t-max: »%1« ist nicht erlaubt; erlaubt sind 5, 10, 20, 40, 60, 80, 100, 120 (Abtastperioden)").arg(w);
-}
-
-std::optional<QString> phasen_lesen(const QString& w, Einstellungen& e) {
-  const QString fehler = QStringLiteral(
-      "--phasen: »%1« ist nicht erlaubt; erlaubt sind bis zu zehn ganze Grad 0 … 179, durch Kommas getrennt").arg(w);
-  const QStringList teile = w.split(QLatin1Char(','));
-  if (teile.size() > 10) return fehler;
-  std::vector<int> grad;
-  for (const QString& t : teile) {
-    const int d = passt(t, "[0-9]{1,3}") ? t.toInt() : -1;
-    if (d < 0 || d > 179) return fehler;
-    grad.push_back(d);
-  }
-  e.phasen_grad = grad;
-  return std::nullopt;
-}
-
-// A factor from 0.5 to 4 with at most two decimals, "." or "," before them.
-std::optional<QString> skala_lesen(const QString& w, Real& skala) {
-  QRegularExpressionMatch m;
-  const int hundertstel =
-      passt(w, "([0-9])(?:[.,]([0-9]{1,2}))?", &m)
-          ? m.captured(1).toInt() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toInt()
-          : -1;
-  if (hundertstel < 50 || hundertstel > 400)
-    return QStringLiteral("--skala: »%1« ist nicht erlaubt; erlaubt sind Faktoren von 0.5 bis 4 "
-                          "mit höchstens zwei Nachkommastellen, etwa 1.5 oder 2").arg(w);
-  skala = hundertstel / 100.0L;
-  return std::nullopt;
-}
-
-std::optional<QString> ziel_pruefen(const char* option, const QString& datei) {
-  if (datei.isEmpty()) return QStringLiteral("%1: der Dateiname fehlt").arg(QLatin1String(option));
-  if (datei == QLatin1String("-")) return std::nullopt;
-  // The parser takes the next argument as the value even when it is an option.
-  if (datei.startsWith(QLatin1Char('-')))
-    return QStringLiteral("%1: der Dateiname fehlt; »%2« wird nicht als Dateiname genommen "
-                          "(eine Datei, deren Name mit - beginnt, als ./%2 angeben)")
-        .arg(QLatin1String(option), datei);
-  const QFileInfo info(datei);
-  if (info.isDir())
-    return QStringLiteral("%1: »%2« ist ein Ordner, keine Datei").arg(QLatin1String(option), datei);
-  const QFileInfo ordner(info.absolutePath());
-  if (!ordner.exists())
-    return QStringLiteral("%1: den Ordner »%2« gibt es nicht").arg(QLatin1String(option), ordner.filePath());
-  if (!ordner.isDir())
-    return QStringLiteral("%1: »%2« ist kein Ordner").arg(QLatin1String(option), ordner.filePath());
-  return std::nullopt;
-}
-
-// Every message is one line, whatever the user typed into a value.
-QString eine_zeile(const QString& text) {
-  QString s;
-  for (const QChar c : text) {
-    if (c == QLatin1Char('\n')) s += QLatin1String("\\n");
-    else if (c == QLatin1Char('\r')) s += QLatin1String("\\r");
-    else if (c == QLatin1Char('\t')) s += QLatin1String("\\t");
-    else if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator ||
-             c == QChar::ParagraphSeparator)
-      s += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-    else s += c;
-  }
-  return s;
-}
-
-// The picture's format: --format where given, else the extension. Without
-// either, or with a --format the extension contradicts, an error line.
-std::optional<QString> format_bestimmen(const QString& datei, const std::optional<QString>& angabe,
-                                        Bildformat& format) {
-  const std::optional<Bildformat> endung = bildformat(datei);  // none for "-"
-  if (!angabe) {
-    if (!endung)
-      return QStringLiteral("--bild: »%1« hat keine erlaubte Endung; erlaubt sind .png, .bmp, .pdf und .svg, "
-                            "oder das Format mit --format png|bmp|pdf|svg angeben")
-          .arg(datei);
-    format = *endung;
-    return std::nullopt;
-  }
-  const std::optional<Bildformat> f = bildformat_aus_name(*angabe);
-  if (!f) return QStringLiteral("--format: »%1« ist nicht erlaubt; erlaubt sind png, bmp, pdf, svg").arg(*angabe);
-  if (endung.value_or(*f) != *f)
-    return QStringLiteral("--format: »%1« widerspricht der Endung von »%2«; eine der beiden weglassen")
-        .arg(*angabe, datei);
-  format = *f;
-  return std::nullopt;
-}
 
 // An unknown option as the user typed it: "-x", "--foo" (without "=value"),
 // or the group "-xv" it came in; the parser reports only the bare name.
@@ -195,35 +51,6 @@ QString parserfehler(const QCommandLineParser& p, const QStringList& argumente,
   }
   return QStringLiteral("die Befehlszeile ist fehlerhaft (%1); siehe --help").arg(p.errorText());
 }
-
-// One of the call's outputs: what goes where.
-struct Ziel {
-  Ziel(const char* o, const QString& d, const QByteArray& i) : option(o), datei(d), inhalt(i), ausgabe(d) {}
-  const char* option;
-  const QString& datei;
-  const QByteArray& inhalt;
-  Ausgabe ausgabe;
-};
-
-}  // namespace
-
-QString szenarienliste() {
-  QString text;
-  int taste = 1;
-  for (const Szenario& s : szenarien())
-    text += QStringLiteral("%1  Alt+%2  %3\n    %4\n    %5\n")
-                .arg(QString::fromUtf8(s.name).leftJustified(14), QString::number(taste++),
-                     QString::fromUtf8(s.titel), QString::fromUtf8(s.satz),
-                     QString::fromStdString(szenario_optionen(s)));
-  return text;
-}
-
-void fenster_einstellen(TForm1& fenster, const Aufruf& aufruf) {
-  fenster.einstellungen_anwenden(aufruf.einstellungen);
-  if (aufruf.szenario) szenario_nennen(fenster, *aufruf.szenario);
-}
-
-namespace {
 
 std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   QCommandLineParser p;
@@ -407,61 +234,4 @@ std::optional<Aufruf> kommandozeile_lesen(const QStringList& argumente, QString&
   auto a = lesen(argumente, fehler);
   fehler = eine_zeile(fehler);
   return a;
-}
-
-int aufruf_ausfuehren(const Aufruf& a) {
-  QByteArray json, wav, csv;
-  if (!a.daten.isEmpty() || !a.klang.isEmpty() || !a.tabelle.isEmpty()) {
-    Zustand z;
-    a.einstellungen.anwenden(z);
-    berechnen(z);
-    if (!a.daten.isEmpty()) json = QByteArray::fromStdString(daten_json(z));
-    if (!a.klang.isEmpty()) wav = QByteArray::fromStdString(wav_datei(klang(z), KLANG_ABTASTRATE));
-    if (!a.tabelle.isEmpty()) csv = QByteArray::fromStdString(wertetabelle_csv(wertetabelle(z)));
-  }
-  QByteArray bilddaten;
-  QString fehler;
-  auto melden = [&fehler] {
-    std::fprintf(stderr, "mustrolan: %s\n", qPrintable(eine_zeile(fehler)));
-    return 2;
-  };
-  if (!a.bild.isEmpty()) {
-    Zustand z;
-    Zufallsgenerator zufall = zufallsgenerator_aus_uhr();
-    a.einstellungen.phasen_anwenden(z);
-    TForm1 fenster(z, zufall);
-    fenster.Form_create();
-    fenster.einstellungen_anwenden(a.einstellungen);
-    fenster.zoom_setzen(a.skala);
-    QString grund;
-    const auto kodiert =
-        abbildung_kodieren(fenster.bildquelle(), Abbildung{a.nur_diagramme}, a.format, a.bild, grund);
-    if (!kodiert) {
-      fehler = QStringLiteral("--bild: %1").arg(grund);
-      return melden();
-    }
-    bilddaten = *kodiert;
-  }
-
-  std::deque<Ziel> ziele;
-  if (!a.daten.isEmpty()) ziele.emplace_back("--daten", a.daten, json);
-  if (!a.bild.isEmpty()) ziele.emplace_back("--bild", a.bild, bilddaten);
-  if (!a.klang.isEmpty()) ziele.emplace_back("--klang", a.klang, wav);
-  if (!a.tabelle.isEmpty()) ziele.emplace_back("--tabelle", a.tabelle, csv);
-  const auto fehlgeschlagen = [&](const Ziel& z) {
-    fehler = z.datei == QLatin1String("-")
-                 ? QStringLiteral("%1: die Standardausgabe lässt sich nicht schreiben (%2)")
-                       .arg(QLatin1String(z.option), z.ausgabe.grund())
-                 : QStringLiteral("%1: »%2« kann nicht geschrieben werden (%3)")
-                       .arg(QLatin1String(z.option), z.datei, z.ausgabe.grund());
-    return melden();
-  };
-  for (Ziel& z : ziele)
-    if (!z.ausgabe.vorbereiten(z.inhalt)) return fehlgeschlagen(z);
-  // What goes into a pipe or device cannot be taken back: it goes first, and
-  // the files take their places only once it has worked.
-  for (const bool an_ort : {true, false})
-    for (Ziel& z : ziele)
-      if (z.ausgabe.an_ort() == an_ort && !z.ausgabe.abschliessen()) return fehlgeschlagen(z);
-  return 0;
 }
