@@ -13,7 +13,7 @@
 #include "signal/wertetabelle_csv.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/ausgabe.h"
-#include "ui/fenster/tform1.h"
+#include "ui/fenster/hauptfenster.h"
 #include "ui/kommandozeile/meldung.h"
 
 namespace {
@@ -49,7 +49,7 @@ int aufruf_ausfuehren(const Aufruf& a) {
     Zustand z;
     Zufallsgenerator zufall = zufallsgenerator_aus_uhr();
     a.einstellungen.phasen_anwenden(z);
-    TForm1 fenster(z, zufall);
+    Hauptfenster fenster(z, zufall);  // as the program opens it, so the figure is the same
     fenster.Form_create();
     fenster.einstellungen_anwenden(a.einstellungen);
     fenster.zoom_setzen(a.skala);
