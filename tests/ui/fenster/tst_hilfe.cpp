@@ -147,6 +147,46 @@ class TstHilfe : public QObject {
     QVERIFY(h->isVisible());
   }
 
+  // Every shortcut the window answers is named in the help, and every key the
+  // help names with a shortcut is bound: the rows below are written out here,
+  // with the keys a user presses.
+  void helpNamesEveryBoundKey() {
+    const std::pair<const char*, QList<QKeySequence>> zeilen[] = {
+        {"Strg+Plus, Strg+Minus",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"Strg+0", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {"F11", {QKeySequence(Qt::Key_F11)}},
+        {"Strg+Umschalt+K", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)}},
+        {"Strg+S", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"Strg+C", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        {"Alt+1 … Alt+9",
+         {QKeySequence(Qt::ALT | Qt::Key_1), QKeySequence(Qt::ALT | Qt::Key_2), QKeySequence(Qt::ALT | Qt::Key_3),
+          QKeySequence(Qt::ALT | Qt::Key_4), QKeySequence(Qt::ALT | Qt::Key_5), QKeySequence(Qt::ALT | Qt::Key_6),
+          QKeySequence(Qt::ALT | Qt::Key_7), QKeySequence(Qt::ALT | Qt::Key_8), QKeySequence(Qt::ALT | Qt::Key_9)}},
+        {"F5", {QKeySequence(Qt::Key_F5)}},
+        {"Umschalt+F5", {QKeySequence(Qt::SHIFT | Qt::Key_F5)}},
+        {"F6, F7", {QKeySequence(Qt::Key_F6), QKeySequence(Qt::Key_F7)}},
+        {"F8", {QKeySequence(Qt::Key_F8)}},
+        {"Strg+T", {QKeySequence(Qt::CTRL | Qt::Key_T)}},
+        {"F1", {QKeySequence(Qt::Key_F1)}},
+    };
+    QSet<QString> gebunden;
+    for (const QAction* a : f->actions())
+      for (const QKeySequence& k : a->shortcuts()) gebunden.insert(k.toString());
+    f->hilfe_zeigen();
+    const QString hilfe = f->hilfefenster()->text();
+    QSet<QString> genannt;
+    for (const auto& [name, folgen] : zeilen) {
+      QVERIFY2(hilfe.contains(QString::fromUtf8(name)), name);
+      for (const QKeySequence& k : folgen) {
+        QVERIFY2(gebunden.contains(k.toString()), qPrintable(k.toString()));
+        genannt.insert(k.toString());
+      }
+    }
+    for (const QString& k : gebunden) QVERIFY2(genannt.contains(k), qPrintable(k + " fehlt in der Hilfe"));
+  }
+
   // The legend shows the colours of the scheme in force, also after a switch
   // while the help is open: baseband lines (0, 0, 255) on white, (0, 255, 255)
   // on black.
