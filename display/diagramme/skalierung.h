@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "display/flaeche/runden.h"
 #include "signal/zustand.h"
 
 // Two rules depend on the setting alone and give, for some settings, a value
@@ -22,8 +23,6 @@ static_assert(std::numeric_limits<Real>::digits == 64,
 // Every rule runs in the 80-bit real type in the order it is written: first the
 // two differences, then their quotient, then the product with the span.
 
-// Nearest integer, halves to the even neighbour.
-inline std::int32_t runden(Real v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 // Drops the fraction, toward zero.
 inline std::int32_t abschneiden(Real v) { return static_cast<std::int32_t>(v); }
 

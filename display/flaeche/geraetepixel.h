@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
 
-#include "display/diagramme/skalierung.h"
+#include "display/flaeche/runden.h"
 #include "signal/real.h"
 
 // Designed pixels (the window at factor 1) and the device's pixels of a

@@ -8,8 +8,8 @@
 #include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/qfarbe.h"
 #include "display/flaeche/rechteck.h"
+#include "display/flaeche/runden.h"
 #include "display/schrift.h"
-#include "display/diagramme/skalierung.h"
 
 namespace {
 // A pen w pixels wide is centred on the pixel centre for odd w and on the

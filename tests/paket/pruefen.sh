@@ -47,8 +47,8 @@ case $art in
                  share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
       [ -s "$ziel/$datei" ] || { echo "nicht installiert: $datei"; fehlt=1; }
     done
-    # The manual page is a compressed copy of the one in the sources.
-    cmp <(gzip -dc "$ziel/share/man/man1/mustrolan.1.gz") "$(dirname "$0")/../../paket/mustrolan.1" || fehlt=1
+    # The manual page is a compressed copy of the one the build made.
+    cmp <(gzip -dc "$ziel/share/man/man1/mustrolan.1.gz") "$paket/paket/mustrolan.1" || fehlt=1
     exit $fehlt
     ;;
   *) echo "unbekannte Prüfung $art"; exit 2 ;;

@@ -73,8 +73,9 @@ class TstProgramm : public QObject {
   }
 
   // The version is set once (CMakeLists.txt): the manual page, the changelog,
-  // --version and the window's caption name the same one, the latter two in
-  // the program's own way with two digits a part ("6.1" is "06.01").
+  // the metadata's release notes, --version and the window's caption name the
+  // same one, the latter three in the program's own way with two digits a
+  // part ("6.1" is "06.01").
   void eine_version() {
     const QString version = QApplication::applicationVersion();
     QString zweistellig;
@@ -88,6 +89,9 @@ class TstProgramm : public QObject {
     QFile changelog(paketdatei(QStringLiteral("changelog")));
     QVERIFY(changelog.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(changelog.readLine()).startsWith(QStringLiteral("mustrolan (%1)").arg(version)));
+    const QString metainfo = lesen(paketdatei(QGuiApplication::desktopFileName() + QStringLiteral(".metainfo.xml")));
+    QVERIFY(metainfo.contains(QStringLiteral("<p>Version %1, as of 6 September 2015.</p>").arg(zweistellig)));
+    QVERIFY(metainfo.contains(QStringLiteral("<p xml:lang=\"de\">Version %1, Stand 06.09.15.</p>").arg(zweistellig)));
 
     QString fehler;
     const auto aufruf = kommandozeile_lesen({QStringLiteral("mustrolan"), QStringLiteral("--version")}, fehler);
