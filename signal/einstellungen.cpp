@@ -2,7 +2,6 @@
 
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
-#include "signal/szenarien.h"
 
 void Einstellungen::anwenden(Zustand& z) const {
   if (signal) signalart_setzen(z, *signal);
@@ -27,14 +26,4 @@ void Einstellungen::ergaenzen(const Einstellungen& andere) {
   if (!phasen_grad) phasen_grad = andere.phasen_grad;
   schwarz = schwarz || andere.schwarz;
   kontrast = kontrast || andere.kontrast;
-}
-
-Einstellungen Einstellungen::aus_szenario(const Szenario& s) {
-  Einstellungen e;
-  e.signal = s.signal;
-  e.fein_position = s.fein_position;
-  e.fsperr_position = s.fsperr_position;
-  e.tmax_index = s.tmax_index;
-  e.phasen_grad = s.phasen_grad;
-  return e;
 }

@@ -32,8 +32,6 @@ inline void signalart_setzen(Zustand& z, Signalart art) {
   z.dreieck_band = art == Signalart::dreieck_band;
 }
 
-struct Szenario;
-
 // A setting as control positions, from the command line or a scenario; what
 // is left out keeps the start-up default.
 struct Einstellungen {
@@ -51,7 +49,4 @@ struct Einstellungen {
   void phasen_anwenden(Zustand& z) const;
   // Takes over what is set in andere and not here.
   void ergaenzen(const Einstellungen& andere);
-
-  // The full setting of a teaching scenario.
-  static Einstellungen aus_szenario(const Szenario& s);
 };

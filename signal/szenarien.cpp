@@ -100,3 +100,13 @@ void szenario_anwenden(Zustand& z, const Szenario& s) {
   for (std::size_t j = 0; j < s.phasen_grad.size(); ++j)
     z.phi[static_cast<int>(j) + 1] = phase_aus_grad(s.phasen_grad[j]);
 }
+
+Einstellungen szenario_einstellungen(const Szenario& s) {
+  Einstellungen e;
+  e.signal = s.signal;
+  e.fein_position = s.fein_position;
+  e.fsperr_position = s.fsperr_position;
+  e.tmax_index = s.tmax_index;
+  e.phasen_grad = s.phasen_grad;
+  return e;
+}

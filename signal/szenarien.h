@@ -30,5 +30,8 @@ const Szenario* szenario_finden(std::string_view name);
 // "--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0".
 std::string szenario_optionen(const Szenario& s);
 
+// The full setting of a scenario, as control positions.
+Einstellungen szenario_einstellungen(const Szenario& s);
+
 // Sets the state as the controls and those options would; berechnen follows.
 void szenario_anwenden(Zustand& z, const Szenario& s);

@@ -101,7 +101,7 @@ QAction* Vorlesung::aktion(const QString& text, const QKeySequence& taste) {
 }
 
 void Vorlesung::szenario_waehlen(const Szenario& s) {
-  fenster_.einstellungen_anwenden(Einstellungen::aus_szenario(s));
+  fenster_.einstellungen_anwenden(szenario_einstellungen(s));
   szenario_nennen(fenster_, s);
 }
 

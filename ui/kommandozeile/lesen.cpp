@@ -178,7 +178,7 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
       return std::nullopt;
     }
     // The options given one by one go before the scenario's.
-    a.einstellungen.ergaenzen(Einstellungen::aus_szenario(*a.szenario));
+    a.einstellungen.ergaenzen(szenario_einstellungen(*a.szenario));
   }
 
   if (p.isSet(daten)) {
