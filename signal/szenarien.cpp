@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "signal/komponenten.h"
-
 namespace {
 
 constexpr Signalart EINE = Signalart::eine_frequenz, RECHTECK = Signalart::rechteck_band,
@@ -92,15 +90,6 @@ std::string szenario_optionen(const Szenario& s) {
   return o;
 }
 
-void szenario_anwenden(Zustand& z, const Szenario& s) {
-  signalart_setzen(z, s.signal);
-  f_ein_setzen(z, s.fein_position);
-  f_sperr_setzen(z, s.fsperr_position);
-  t_max_setzen(z, s.tmax_index);
-  for (std::size_t j = 0; j < s.phasen_grad.size(); ++j)
-    z.phi[static_cast<int>(j) + 1] = phase_aus_grad(s.phasen_grad[j]);
-}
-
 Einstellungen szenario_einstellungen(const Szenario& s) {
   Einstellungen e;
   e.signal = s.signal;
@@ -110,3 +99,6 @@ Einstellungen szenario_einstellungen(const Szenario& s) {
   e.phasen_grad = s.phasen_grad;
   return e;
 }
+
+// The same setters the window and the command line go through.
+void szenario_anwenden(Zustand& z, const Szenario& s) { szenario_einstellungen(s).anwenden(z); }
