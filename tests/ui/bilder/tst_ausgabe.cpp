@@ -20,14 +20,13 @@
 #include <unistd.h>
 
 #include "tests/ui/normaler_benutzer.h"
+#include "tests/ui/pfade.h"
 #include "ui/anwendung.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/fenster/hauptfenster.h"
 
 namespace {
-
-QByteArray pfad8(const QString& p) { return QFile::encodeName(p); }
 
 QByteArray lesen(const QString& pfad) {
   QFile f(pfad);
@@ -37,17 +36,6 @@ QByteArray lesen(const QString& pfad) {
 void anlegen(const QString& pfad, const QByteArray& inhalt) {
   QFile f(pfad);
   QVERIFY(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
-}
-
-struct stat status(const QString& pfad) {
-  struct stat st {};
-  if (::lstat(pfad8(pfad).constData(), &st) != 0) st.st_mode = 0;
-  return st;
-}
-
-// The names in a folder; never opens anything (a FIFO would block).
-QStringList namen(const QString& ordner) {
-  return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // Reads a FIFO to its end on a thread of its own: opened at once without
@@ -78,9 +66,7 @@ std::future<QByteArray> fifo_lesen(const QString& pfad) {
 
 // A character device made in the folder, like the one in /dev (root only).
 QString geraet(const QTemporaryDir& ordner, const char* name, unsigned major_nummer, unsigned minor_nummer) {
-  const QString pfad = ordner.filePath(QLatin1String(name));
-  if (::mknod(pfad8(pfad).constData(), S_IFCHR | 0666, makedev(major_nummer, minor_nummer)) != 0) return {};
-  return pfad;
+  return geraet_anlegen(ordner.filePath(QLatin1String(name)), major_nummer, minor_nummer);
 }
 
 // A tmpfs of a single page (root only), full after the first small file.

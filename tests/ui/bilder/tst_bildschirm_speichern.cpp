@@ -193,6 +193,17 @@ class VollesGeraet : public QIODevice {
   qint64 platz_;
 };
 
+// A plain window of the size at (100, 60), all in one green, (12, 200, 34).
+void gruen_zeigen(QWidget& fenster, QSize groesse) {
+  fenster.setFixedSize(groesse);
+  fenster.move(100, 60);
+  QPalette p = fenster.palette();
+  p.setColor(QPalette::Window, QColor(12, 200, 34));
+  fenster.setPalette(p);
+  fenster.setAutoFillBackground(true);
+  fenster.show();
+}
+
 }  // namespace
 
 class TestBildschirmSpeichern : public QObject {
@@ -284,13 +295,7 @@ class TestBildschirmSpeichern : public QObject {
 
   void erste_speicherungen_ueber_den_einstieg() {
     QWidget fenster;
-    fenster.setFixedSize(40, 30);
-    fenster.move(100, 60);
-    QPalette p = fenster.palette();
-    p.setColor(QPalette::Window, QColor(12, 200, 34));
-    fenster.setPalette(p);
-    fenster.setAutoFillBackground(true);
-    fenster.show();
+    gruen_zeigen(fenster, QSize(40, 30));
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
 
     // Qt 6.4's offscreen platform gives a whole-screen picture: its screen,
@@ -327,13 +332,7 @@ class TestBildschirmSpeichern : public QObject {
   // is saved, as it looks without the note.
   void notiz_nicht_im_bild() {
     QWidget fenster;
-    fenster.setFixedSize(300, 120);
-    fenster.move(100, 60);
-    QPalette p = fenster.palette();
-    p.setColor(QPalette::Window, QColor(12, 200, 34));
-    fenster.setPalette(p);
-    fenster.setAutoFillBackground(true);
-    fenster.show();
+    gruen_zeigen(fenster, QSize(300, 120));
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     notiz_zeigen(fenster, QStringLiteral("Eine Notiz"));
     QVERIFY(QTest::qWaitForWindowExposed(notiz(fenster)));

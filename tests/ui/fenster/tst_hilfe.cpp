@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "tests/ui/fenster_oeffnen.h"
+#include "tests/ui/plattformhinweise.h"
 #include "ui/fenster/hilfe.h"
 #include "ui/kommandozeile/kommandozeile.h"
 #include "ui/fenster/bedienfeld.h"
@@ -39,12 +40,7 @@ class TstHilfe : public QObject {
  private slots:
   void initTestCase() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The offscreen platform notes every window it cannot raise.
-    static const QtMessageHandler weiter = qInstallMessageHandler(
-        [](QtMsgType art, const QMessageLogContext& ort, const QString& text) {
-          if (art == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) return;
-          weiter(art, ort, text);
-        });
+    plattformhinweise_ueberhoeren();
   }
 
   void init() {

@@ -30,6 +30,7 @@
 #include <optional>
 #include <random>
 
+#include "tests/ui/plattformhinweise.h"
 #include "display/ablesung.h"
 #include "display/flaeche/malerflaeche.h"
 #include "display/flaeche/qbild.h"
@@ -976,12 +977,7 @@ class TstSoak : public QObject {
  private slots:
   void initTestCase() {
     anwendung_einrichten(*qApp);
-    // The offscreen platform notes every popup it cannot raise or grab for.
-    static const QtMessageHandler weiter = qInstallMessageHandler(
-        [](QtMsgType art, const QMessageLogContext& ort, const QString& text) {
-          if (art == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) return;
-          weiter(art, ort, text);
-        });
+    plattformhinweise_ueberhoeren();
   }
 
   void zufaellige_bedienung() {

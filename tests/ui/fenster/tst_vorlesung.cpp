@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "tests/ui/plattformhinweise.h"
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/ablauf/zeichnen.h"
@@ -199,11 +200,7 @@ class TstVorlesung : public QObject {
  private slots:
   void initTestCase() {
     anwendung_einrichten(*qApp);
-    static const QtMessageHandler weiter = qInstallMessageHandler(
-        [](QtMsgType art, const QMessageLogContext& ort, const QString& text) {
-          if (art == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) return;
-          weiter(art, ort, text);
-        });
+    plattformhinweise_ueberhoeren();
   }
 
   // Settings alone open the window, anything that writes or prints does not.

@@ -26,6 +26,7 @@
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "tests/ui/pfade.h"
 #include "tests/ui/ordnerinhalt.h"
 #include "ui/anwendung.h"
 
@@ -90,25 +91,10 @@ QJsonObject json_lesen(const QByteArray& daten) {
 // π at the full precision of the 80-bit type, written out here.
 constexpr long double PI_L = 3.14159265358979323846264338327950288L;
 
-QByteArray pfad8(const QString& p) { return QFile::encodeName(p); }
-
-struct stat status(const QString& pfad) {
-  struct stat st {};
-  if (::lstat(pfad8(pfad).constData(), &st) != 0) st.st_mode = 0;
-  return st;
-}
-
-// The names in a folder; never opens anything (a FIFO would block).
-QStringList namen(const QString& ordner) {
-  return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 // A character device made in the folder like the one in /dev (root only);
 // empty where that is not allowed.
 QString geraet(const Arbeitsordner& ordner, const char* name, unsigned major_nummer, unsigned minor_nummer) {
-  const QString pfad = ordner.pfad(QLatin1String(name));
-  if (::mknod(pfad8(pfad).constData(), S_IFCHR | 0666, makedev(major_nummer, minor_nummer)) != 0) return {};
-  return pfad;
+  return geraet_anlegen(ordner.pfad(QLatin1String(name)), major_nummer, minor_nummer);
 }
 
 // What the output names: JSON data or a picture of the window.
