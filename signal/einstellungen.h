@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "signal/zustand.h"
@@ -13,6 +14,14 @@ inline constexpr int FSPERR_POS_MIN = 1, FSPERR_POS_MAX = 80;
 
 // The time-range choices in sampling periods, by list index.
 inline constexpr std::array<int, 8> TMAX_FAKTOREN{5, 10, 20, 40, 60, 80, 100, 120};
+
+// The list index of a factor; in a constant expression a factor not in the
+// list does not compile.
+constexpr int tmax_index(int faktor) {
+  for (std::size_t i = 0; i < TMAX_FAKTOREN.size(); ++i)
+    if (TMAX_FAKTOREN[i] == faktor) return static_cast<int>(i);
+  throw std::out_of_range("no such time-range factor");
+}
 
 // f_ein = position × 5000 Hz (an integer product stored as a real).
 inline void f_ein_setzen(Zustand& z, int position) { z.f_ein = position * 5000; }

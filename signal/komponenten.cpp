@@ -40,18 +40,6 @@ Real phase_aus_grad(int d) { return d * PI / 180; }
 
 int grad_aus_phase(Real phi) { return static_cast<int>(std::nearbyint(phi * 180 / PI)); }
 
-std::string phasen_text(const Zustand& z, Phasenform form) {
-  int anzahl = 10;
-  if (form == Phasenform::kurz)
-    while (anzahl > 1 && grad_aus_phase(z.phi[anzahl]) == 0) --anzahl;
-  std::string text;
-  for (int j = 1; j <= anzahl; ++j) {
-    if (j > 1) text += ',';
-    text += std::to_string(grad_aus_phase(z.phi[j]));
-  }
-  return text;
-}
-
 void zufalls_phasen(Zustand& z, Zufallsgenerator& gen) {
   std::uniform_int_distribution<int> grad(0, 179);
   for (int j = 1; j <= 10; ++j) z.phi[j] = phase_aus_grad(grad(gen));

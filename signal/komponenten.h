@@ -19,9 +19,3 @@ void zufalls_phasen(Zustand& z, Zufallsgenerator& gen);
 Real phase_aus_grad(int d);
 // The whole degrees of a phase, the nearest to phi · 180 / π.
 int grad_aus_phase(Real phi);
-
-// The phases phi[1 … 10] in whole degrees as --phasen takes them,
-// "12,0,179,…": all ten (voll), or without the trailing zeros but at least
-// one value (kurz).
-enum class Phasenform { voll, kurz };
-std::string phasen_text(const Zustand& z, Phasenform form);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "signal/schreibweise.h"
+
 namespace {
 
 constexpr Signalart EINE = Signalart::eine_frequenz, RECHTECK = Signalart::rechteck_band,
@@ -12,7 +14,7 @@ const std::vector<int> NULLPHASE{0};
 const std::vector<int> NULLPHASEN(10, 0);
 
 // CB_tmax indices.
-constexpr int TS_20 = 2, TS_40 = 3, TS_60 = 4;
+constexpr int TS_20 = tmax_index(20), TS_40 = tmax_index(40), TS_60 = tmax_index(60);
 
 const std::array<Szenario, 9> SZENARIEN{{
     {"kein-aliasing", "Kein Aliasing",
@@ -53,18 +55,6 @@ const std::array<Szenario, 9> SZENARIEN{{
      DREIECK, 8, 50, TS_60, NULLPHASEN},
 }};
 
-const char* signalwert(Signalart a) {
-  switch (a) {
-    case Signalart::rechteck_band:
-      return "rechteck";
-    case Signalart::dreieck_band:
-      return "dreieck";
-    case Signalart::eine_frequenz:
-      break;
-  }
-  return "eine";
-}
-
 }  // namespace
 
 std::span<const Szenario> szenarien() { return SZENARIEN; }
@@ -75,20 +65,7 @@ const Szenario* szenario_finden(std::string_view name) {
   return nullptr;
 }
 
-std::string szenario_optionen(const Szenario& s) {
-  std::string o = std::string("--signal ") + signalwert(s.signal) +
-                  " --f-ein " + std::to_string(s.fein_position * 5) +
-                  " --f-sperr " + std::to_string(s.fsperr_position) + ".5" +
-                  " --t-max " + std::to_string(TMAX_FAKTOREN.at(static_cast<std::size_t>(s.tmax_index)));
-  if (!s.phasen_grad.empty()) {
-    o += " --phasen ";
-    for (std::size_t j = 0; j < s.phasen_grad.size(); ++j) {
-      if (j) o += ',';
-      o += std::to_string(s.phasen_grad[j]);
-    }
-  }
-  return o;
-}
+std::string szenario_optionen(const Szenario& s) { return optionen_schreiben(szenario_einstellungen(s)); }
 
 Einstellungen szenario_einstellungen(const Szenario& s) {
   Einstellungen e;

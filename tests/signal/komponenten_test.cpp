@@ -86,22 +86,3 @@ TEST(Zufallsphasen, ReachesBothEndsOfTheRange) {
   EXPECT_TRUE(null);
   EXPECT_TRUE(hundertneunundsiebzig);
 }
-
-// The phase text, as --phasen takes it: every whole degree reads back as
-// itself; the short form drops trailing zeros but keeps at least one value.
-TEST(Phasentext, VollUndKurz) {
-  Zustand z;
-  for (int d = 0; d < 180; ++d) {
-    z.phi[1] = phase_aus_grad(d);
-    EXPECT_EQ(phasen_text(z, Phasenform::kurz), std::to_string(d));
-    EXPECT_EQ(phasen_text(z, Phasenform::voll), std::to_string(d) + ",0,0,0,0,0,0,0,0,0");
-  }
-  z.phi[1] = phase_aus_grad(0);
-  EXPECT_EQ(phasen_text(z, Phasenform::kurz), "0");
-  const int grad[10] = {12, 0, 179, 0, 45, 0, 0, 0, 0, 0};
-  for (int j = 1; j <= 10; ++j) z.phi[j] = phase_aus_grad(grad[j - 1]);
-  EXPECT_EQ(phasen_text(z, Phasenform::kurz), "12,0,179,0,45");
-  EXPECT_EQ(phasen_text(z, Phasenform::voll), "12,0,179,0,45,0,0,0,0,0");
-  z.phi[10] = phase_aus_grad(3);
-  EXPECT_EQ(phasen_text(z, Phasenform::kurz), "12,0,179,0,45,0,0,0,0,3");
-}

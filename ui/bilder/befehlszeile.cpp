@@ -3,19 +3,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
-#include <cmath>
 
-#include "signal/komponenten.h"
-
-namespace {
-
-QString signalname(const Zustand& z) {
-  if (z.rechteck_band) return QStringLiteral("rechteck");
-  if (z.dreieck_band) return QStringLiteral("dreieck");
-  return QStringLiteral("eine");
-}
-
-}  // namespace
+#include "signal/schreibweise.h"
 
 QString shell_wort(const QString& wort) {
   static const QRegularExpression harmlos(QStringLiteral("^[A-Za-z0-9_./+,:=@%-]+$"));
@@ -29,14 +18,9 @@ QString befehlszeile(const Zustand& z, bool kontrast, bool nur_diagramme, Real s
                      const QString& format) {
   QString name = QFileInfo(datei).fileName();
   if (name.startsWith(QLatin1Char('-'))) name.prepend(QLatin1String("./"));  // not taken for an option
-  QStringList w{QStringLiteral("mustrolan"),
-                QStringLiteral("--signal"), signalname(z),
-                QStringLiteral("--f-ein"), QString::number(static_cast<long long>(std::nearbyint(z.f_ein / 1000))),
-                QStringLiteral("--f-sperr"), QString::number(static_cast<double>(z.f_sperr / 1000), 'f', 1),
-                QStringLiteral("--t-max"), QString::number(static_cast<long long>(std::nearbyint(z.t_max / z.T_s))),
-                QStringLiteral("--phasen"), QString::fromStdString(phasen_text(z, Phasenform::kurz))};
-  if (!z.hintergrund_weiss) w << QStringLiteral("--schwarz");
-  if (kontrast) w << QStringLiteral("--kontrast");
+  Einstellungen e = einstellungen_aus_zustand(z, Phasenform::kurz);
+  e.kontrast = kontrast;
+  QStringList w{QStringLiteral("mustrolan"), QString::fromStdString(optionen_schreiben(e))};
   if (nur_diagramme) w << QStringLiteral("--nur-diagramme");
   if (skala != 1) {
     QString s = QString::number(static_cast<double>(skala), 'f', 2);

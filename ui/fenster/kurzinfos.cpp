@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "signal/komponenten.h"
+#include "signal/schreibweise.h"
 #include "ui/fenster/bedienfeld.h"
 
 void kurzinfos_setzen(const Bedienfeld& f, const Zustand& z) {

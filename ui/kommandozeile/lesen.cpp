@@ -62,27 +62,9 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                  QStringLiteral("Zeigt diese Hilfe."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Zeigt die Version."));
-  const QCommandLineOption signal(QStringLiteral("signal"),
-                                  QStringLiteral("Signalart: eine, rechteck oder dreieck."),
-                                  QStringLiteral("ART"));
-  const QCommandLineOption f_ein(QStringLiteral("f-ein"),
-                                 QStringLiteral("(max.) Signalfrequenz: 5, 10 … 80 kHz."),
-                                 QStringLiteral("KHZ"));
-  const QCommandLineOption f_sperr(QStringLiteral("f-sperr"),
-                                   QStringLiteral("Sperr-Grenzfrequenz: 1.5, 2.5 … 80.5 kHz (auch mit Komma: 50,5)."),
-                                   QStringLiteral("KHZ"));
-  const QCommandLineOption t_max(QStringLiteral("t-max"),
-                                 QStringLiteral("Zeitbereich: 5, 10, 20, 40, 60, 80, 100 oder 120 Ts."),
-                                 QStringLiteral("N"));
-  const QCommandLineOption phasen(QStringLiteral("phasen"),
-                                  QStringLiteral("Phasenwinkel phi[1 …] in ganzen Grad 0 … 179."),
-                                  QStringLiteral("D1,D2,…"));
-  const QCommandLineOption schwarz(QStringLiteral("schwarz"),
-                                   QStringLiteral("Schwarzer Hintergrund."));
-  const QCommandLineOption kontrast(QStringLiteral("kontrast"),
-                                    QStringLiteral("Hoher Kontrast: die Diagramme in kräftigen Farben, gesperrte "
-                                                   "Linien gestrichelt, Spiegellinien mit Quadrat "
-                                                   "(wie Strg+Umschalt+K)."));
+  // The settings, from their table.
+  QList<QCommandLineOption> einstellungen;
+  for (const Einstellungsart& e : einstellungsarten()) einstellungen << einstellungsoption(e);
   const QCommandLineOption daten(QStringLiteral("daten"),
                                  QStringLiteral("Schreibt die berechneten Werte als JSON (- für die Standardausgabe)."),
                                  QStringLiteral("DATEI"));
@@ -112,13 +94,16 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
                                    QStringLiteral("Schreibt die Wertetabelle (Spektrallinien und Abtastwerte) als "
                                                   "CSV-Datei (- für die Standardausgabe)."),
                                    QStringLiteral("DATEI"));
-  p.addOptions({hilfe, version, signal, f_ein, f_sperr, t_max, phasen, schwarz, kontrast, szenario, szenarien_zeigen, daten,
-                bild, format, skala, nur_diagramme, klang, tabelle});
+  p.addOptions(QList<QCommandLineOption>{hilfe, version} + einstellungen +
+               QList<QCommandLineOption>{szenario, szenarien_zeigen, daten, bild, format, skala, nur_diagramme,
+                                         klang, tabelle});
 
-  const QStringList mit_wert{QStringLiteral("signal"), QStringLiteral("f-ein"), QStringLiteral("f-sperr"),
-                             QStringLiteral("t-max"), QStringLiteral("phasen"), QStringLiteral("daten"),
-                             QStringLiteral("bild"), QStringLiteral("format"), QStringLiteral("skala"),
-                             QStringLiteral("szenario"), QStringLiteral("klang"), QStringLiteral("tabelle")};
+  QStringList mit_wert;
+  for (const Einstellungsart& e : einstellungsarten())
+    if (e.mit_wert) mit_wert << optionsname(e);
+  mit_wert << QStringList{QStringLiteral("daten"), QStringLiteral("bild"), QStringLiteral("format"),
+                          QStringLiteral("skala"), QStringLiteral("szenario"), QStringLiteral("klang"),
+                          QStringLiteral("tabelle")};
   if (!p.parse(argumente)) {
     fehler = parserfehler(p, argumente, mit_wert);
     return std::nullopt;
@@ -153,19 +138,12 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
       return std::nullopt;
     }
 
-  const struct {
-    const QCommandLineOption& option;
-    std::optional<QString> (*lesen)(const QString&, Einstellungen&);
-  } werte[] = {{signal, signal_lesen}, {f_ein, f_ein_lesen}, {f_sperr, f_sperr_lesen},
-               {t_max, t_max_lesen}, {phasen, phasen_lesen}};
-  for (const auto& w : werte)
-    if (p.isSet(w.option))
-      if (auto f = w.lesen(p.value(w.option), a.einstellungen)) {
+  for (const Einstellungsart& e : einstellungsarten())
+    if (p.isSet(optionsname(e)))
+      if (auto f = einstellung_lesen(e, p.value(optionsname(e)), a.einstellungen)) {
         fehler = *f;
         return std::nullopt;
       }
-  a.einstellungen.schwarz = p.isSet(schwarz);
-  a.einstellungen.kontrast = p.isSet(kontrast);
 
   if (p.isSet(szenario)) {
     const QString name = p.value(szenario);

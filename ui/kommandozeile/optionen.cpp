@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <vector>
 
 namespace {
 
@@ -15,55 +14,16 @@ bool passt(const QString& wert, const char* muster, QRegularExpressionMatch* tre
 
 }  // namespace
 
-std::optional<QString> signal_lesen(const QString& w, Einstellungen& e) {
-  if (w == QLatin1String("eine")) e.signal = Signalart::eine_frequenz;
-  else if (w == QLatin1String("rechteck")) e.signal = Signalart::rechteck_band;
-  else if (w == QLatin1String("dreieck")) e.signal = Signalart::dreieck_band;
-  else return QStringLiteral("--signal: »%1« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck").arg(w);
-  return std::nullopt;
+QString optionsname(const Einstellungsart& a) { return QString::fromLatin1(a.option + 2); }
+
+QCommandLineOption einstellungsoption(const Einstellungsart& a) {
+  const QString hilfe = QString::fromStdString(hilfetext(a.einstellung));
+  if (!a.wertname) return QCommandLineOption(optionsname(a), hilfe);
+  return QCommandLineOption(optionsname(a), hilfe, QString::fromStdString(text(*a.wertname)));
 }
 
-std::optional<QString> f_ein_lesen(const QString& w, Einstellungen& e) {
-  const int khz = passt(w, "[0-9]{1,2}") ? w.toInt() : -1;
-  if (khz < 5 || khz > 80 || khz % 5 != 0)
-    return QStringLiteral("--f-ein: »%1« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)").arg(w);
-  e.fein_position = khz / 5;
-  return std::nullopt;
-}
-
-std::optional<QString> f_sperr_lesen(const QString& w, Einstellungen& e) {
-  QRegularExpressionMatch m;
-  // The decimal point or the German decimal comma.
-  const int ganz = passt(w, "([0-9]{1,2})[.,]50?", &m) ? m.captured(1).toInt() : -1;
-  if (ganz < 1 || ganz > 80)
-    return QStringLiteral("--f-sperr: »%1« ist nicht erlaubt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), "
-                          "auch mit Komma").arg(w);
-  e.fsperr_position = ganz;
-  return std::nullopt;
-}
-
-std::optional<QString> t_max_lesen(const QString& w, Einstellungen& e) {
-  const int n = passt(w, "[0-9]{1,3}") ? w.toInt() : -1;
-  for (std::size_t i = 0; i < TMAX_FAKTOREN.size(); ++i)
-    if (TMAX_FAKTOREN[i] == n) {
-      e.tmax_index = static_cast<int>(i);
-      return std::nullopt;
-    }
-  return QStringLiteral("--t-max: »%1« ist nicht erlaubt; erlaubt sind 5, 10, 20, 40, 60, 80, 100, 120 (Abtastperioden)").arg(w);
-}
-
-std::optional<QString> phasen_lesen(const QString& w, Einstellungen& e) {
-  const QString fehler = QStringLiteral(
-      "--phasen: »%1« ist nicht erlaubt; erlaubt sind bis zu zehn ganze Grad 0 … 179, durch Kommas getrennt").arg(w);
-  const QStringList teile = w.split(QLatin1Char(','));
-  if (teile.size() > 10) return fehler;
-  std::vector<int> grad;
-  for (const QString& t : teile) {
-    const int d = passt(t, "[0-9]{1,3}") ? t.toInt() : -1;
-    if (d < 0 || d > 179) return fehler;
-    grad.push_back(d);
-  }
-  e.phasen_grad = grad;
+std::optional<QString> einstellung_lesen(const Einstellungsart& a, const QString& w, Einstellungen& e) {
+  if (auto f = wert_lesen(a.einstellung, w.toStdString(), e, a.option)) return QString::fromStdString(*f);
   return std::nullopt;
 }
 

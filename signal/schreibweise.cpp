@@ -1,0 +1,298 @@
+#include "signal/schreibweise.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "signal/komponenten.h"
+
+namespace {
+
+const Einstellungsart ARTEN[] = {
+    {Einstellung::signal, "--signal", "signal", true, BedienText::signal_hilfe, BedienText::signal_wertname},
+    {Einstellung::f_ein, "--f-ein", "f-ein", true, BedienText::f_ein_hilfe, BedienText::f_ein_wertname},
+    {Einstellung::f_sperr, "--f-sperr", "f-sperr", true, BedienText::f_sperr_hilfe, BedienText::f_sperr_wertname},
+    {Einstellung::t_max, "--t-max", "t-max", true, BedienText::t_max_hilfe, BedienText::t_max_wertname},
+    {Einstellung::phasen, "--phasen", "phasen", true, BedienText::phasen_hilfe, BedienText::phasen_wertname},
+    {Einstellung::schwarz, "--schwarz", "schwarz", false, BedienText::schwarz_hilfe, std::nullopt},
+    // The page has no high-contrast scheme: its address does not carry it.
+    {Einstellung::kontrast, "--kontrast", nullptr, false, BedienText::kontrast_hilfe, std::nullopt},
+};
+
+constexpr const char* SIGNALNAMEN[] = {"eine", "rechteck", "dreieck"};
+
+constexpr int PHASEN_HOECHSTENS = 10, GRAD_HOECHSTENS = 179;
+
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// One to `hoechstens` ASCII digits and nothing else, as a number.
+std::optional<int> ziffern(std::string_view s, std::size_t hoechstens) {
+  if (s.empty() || s.size() > hoechstens) return std::nullopt;
+  int n = 0;
+  for (char c : s) {
+    if (!ziffer(c)) return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+std::string verbunden(const std::vector<int>& zahlen, char zwischen) {
+  std::string s;
+  for (std::size_t i = 0; i < zahlen.size(); ++i) {
+    if (i) s += zwischen;
+    s += std::to_string(zahlen[i]);
+  }
+  return s;
+}
+
+// The values a setting allows, as its error line lists them.
+std::string erlaubt(Einstellung art) {
+  switch (art) {
+    case Einstellung::signal:
+      return aufzaehlung({std::begin(SIGNALNAMEN), std::end(SIGNALNAMEN)}, false);
+    case Einstellung::f_ein:
+      return text(BedienText::f_ein_erlaubt);
+    case Einstellung::f_sperr:
+      return text(BedienText::f_sperr_erlaubt);
+    case Einstellung::t_max:
+      return text(BedienText::t_max_erlaubt, {tmax_faktoren_text(false)});
+    case Einstellung::phasen:
+      return text(BedienText::phasen_erlaubt);
+    case Einstellung::schwarz:
+    case Einstellung::kontrast:
+      break;
+  }
+  return {};  // a flag takes any call
+}
+
+// The reading of each setting's value: its position, or nothing.
+std::optional<Signalart> signal_lesen(std::string_view w) {
+  for (std::size_t i = 0; i < std::size(SIGNALNAMEN); ++i)
+    if (w == SIGNALNAMEN[i]) return static_cast<Signalart>(i);
+  return std::nullopt;
+}
+
+std::optional<int> f_ein_lesen(std::string_view w) {
+  const std::optional<int> khz = ziffern(w, 2);
+  if (!khz || *khz % 5 != 0 || *khz / 5 < FEIN_POS_MIN || *khz / 5 > FEIN_POS_MAX) return std::nullopt;
+  return *khz / 5;
+}
+
+// "N.5", "N,5", "N.50", "N,50": the decimal point or the German comma.
+std::optional<int> f_sperr_lesen(std::string_view w) {
+  const std::size_t trenner = w.find_first_of(".,");
+  if (trenner == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = w.substr(trenner + 1);
+  if (rest != "5" && rest != "50") return std::nullopt;
+  const std::optional<int> ganz = ziffern(w.substr(0, trenner), 2);
+  if (!ganz || *ganz < FSPERR_POS_MIN || *ganz > FSPERR_POS_MAX) return std::nullopt;
+  return *ganz;
+}
+
+std::optional<int> t_max_lesen(std::string_view w) {
+  const std::optional<int> n = ziffern(w, 3);
+  for (std::size_t i = 0; n && i < TMAX_FAKTOREN.size(); ++i)
+    if (TMAX_FAKTOREN[i] == *n) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+std::optional<std::vector<int>> phasen_lesen(std::string_view w) {
+  std::vector<int> grad;
+  for (std::size_t von = 0;;) {
+    const std::size_t komma = w.find(',', von);
+    const std::optional<int> d = ziffern(w.substr(von, komma == std::string_view::npos ? w.npos : komma - von), 3);
+    if (!d || *d > GRAD_HOECHSTENS || grad.size() == PHASEN_HOECHSTENS) return std::nullopt;
+    grad.push_back(*d);
+    if (komma == std::string_view::npos) return grad;
+    von = komma + 1;
+  }
+}
+
+// %XX as the byte it stands for; anything else as it is.
+std::string entschluesselt(std::string_view s) {
+  const auto hex = [](char c) {
+    if (ziffer(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string aus;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
+      aus += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+      i += 2;
+    } else {
+      aus += s[i];
+    }
+  }
+  return aus;
+}
+
+}  // namespace
+
+std::span<const Einstellungsart> einstellungsarten() { return ARTEN; }
+
+const Einstellungsart& einstellungsart(Einstellung e) { return ARTEN[static_cast<std::size_t>(e)]; }
+
+std::span<const char* const> signalnamen() { return SIGNALNAMEN; }
+
+std::string aufzaehlung(const std::vector<std::string>& teile, bool oder) {
+  std::string s;
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    if (i == 0) s = teile[i];
+    else if (oder && i + 1 == teile.size()) s = text(BedienText::liste_oder, {s, teile[i]});
+    else s += text(BedienText::liste_trenner) + teile[i];
+  }
+  return s;
+}
+
+std::string tmax_faktoren_text(bool oder) {
+  std::vector<std::string> teile;
+  for (int f : TMAX_FAKTOREN) teile.push_back(std::to_string(f));
+  return aufzaehlung(teile, oder);
+}
+
+std::string hilfetext(Einstellung e) {
+  const BedienText t = einstellungsart(e).hilfe;
+  switch (e) {
+    case Einstellung::signal:
+      return text(t, {aufzaehlung({std::begin(SIGNALNAMEN), std::end(SIGNALNAMEN)})});
+    case Einstellung::t_max:
+      return text(t, {tmax_faktoren_text()});
+    default:
+      return text(t);
+  }
+}
+
+std::optional<std::string> wert_lesen(Einstellung art, std::string_view w, Einstellungen& e, std::string_view name) {
+  bool gelesen = false;
+  switch (art) {
+    case Einstellung::signal:
+      if (const auto s = signal_lesen(w)) e.signal = *s, gelesen = true;
+      break;
+    case Einstellung::f_ein:
+      if (const auto p = f_ein_lesen(w)) e.fein_position = *p, gelesen = true;
+      break;
+    case Einstellung::f_sperr:
+      if (const auto p = f_sperr_lesen(w)) e.fsperr_position = *p, gelesen = true;
+      break;
+    case Einstellung::t_max:
+      if (const auto i = t_max_lesen(w)) e.tmax_index = *i, gelesen = true;
+      break;
+    case Einstellung::phasen:
+      if (auto g = phasen_lesen(w)) e.phasen_grad = std::move(*g), gelesen = true;
+      break;
+    case Einstellung::schwarz:
+      e.schwarz = gelesen = true;
+      break;
+    case Einstellung::kontrast:
+      e.kontrast = gelesen = true;
+      break;
+  }
+  if (gelesen) return std::nullopt;
+  return text(BedienText::wert_nicht_erlaubt, {name, w, erlaubt(art)});
+}
+
+std::optional<std::string> wert_schreiben(Einstellung art, const Einstellungen& e) {
+  switch (art) {
+    case Einstellung::signal:
+      if (e.signal) return SIGNALNAMEN[static_cast<std::size_t>(*e.signal)];
+      break;
+    case Einstellung::f_ein:
+      if (e.fein_position) return std::to_string(*e.fein_position * 5);
+      break;
+    case Einstellung::f_sperr:
+      if (e.fsperr_position) return std::to_string(*e.fsperr_position) + ".5";
+      break;
+    case Einstellung::t_max:
+      if (e.tmax_index) return std::to_string(TMAX_FAKTOREN.at(static_cast<std::size_t>(*e.tmax_index)));
+      break;
+    case Einstellung::phasen:
+      if (e.phasen_grad && !e.phasen_grad->empty()) return verbunden(*e.phasen_grad, ',');
+      break;
+    case Einstellung::schwarz:
+      if (e.schwarz) return std::string();
+      break;
+    case Einstellung::kontrast:
+      if (e.kontrast) return std::string();
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string optionen_schreiben(const Einstellungen& e) {
+  std::string s;
+  for (const Einstellungsart& a : ARTEN)
+    if (const auto w = wert_schreiben(a.einstellung, e)) {
+      if (!s.empty()) s += ' ';
+      s += a.option;
+      if (a.mit_wert) s += ' ' + *w;
+    }
+  return s;
+}
+
+std::string adresse_schreiben(const Einstellungen& e) {
+  std::string s = "#";
+  for (const Einstellungsart& a : ARTEN)
+    if (const auto w = a.adresse ? wert_schreiben(a.einstellung, e) : std::nullopt) {
+      if (s.size() > 1) s += '&';
+      s += a.adresse;
+      if (a.mit_wert) s += '=' + *w;
+    }
+  return s;
+}
+
+Adresse adresse_lesen(std::string_view adresse) {
+  Adresse a;
+  if (adresse.starts_with('#')) adresse.remove_prefix(1);
+  while (!adresse.empty()) {
+    const std::size_t ende = std::min(adresse.find('&'), adresse.size());
+    const std::string_view teil = adresse.substr(0, ende);
+    adresse.remove_prefix(std::min(ende + 1, adresse.size()));
+    if (teil.empty()) continue;
+    const std::size_t gleich = teil.find('=');
+    const std::string name = entschluesselt(teil.substr(0, gleich));
+    const std::optional<std::string> wert =
+        gleich == std::string_view::npos ? std::nullopt : std::optional(entschluesselt(teil.substr(gleich + 1)));
+    const Einstellungsart* art = nullptr;
+    for (const Einstellungsart& x : ARTEN)
+      if (x.adresse && name == x.adresse) art = &x;
+    if (!art) {
+      std::vector<std::string> schluessel;
+      for (const Einstellungsart& x : ARTEN)
+        if (x.adresse) schluessel.emplace_back(x.adresse);
+      a.fehler.push_back(text(BedienText::adresse_unbekannt, {name, aufzaehlung(schluessel, false)}));
+    } else if (!art->mit_wert && wert && !wert->empty()) {
+      a.fehler.push_back(text(BedienText::adresse_ohne_wert, {name, *wert}));
+    } else if (auto f = wert_lesen(art->einstellung, wert.value_or(""), a.einstellungen, name)) {
+      a.fehler.push_back(std::move(*f));
+    }
+  }
+  return a;
+}
+
+Einstellungen einstellungen_aus_zustand(const Zustand& z, Phasenform phasen) {
+  Einstellungen e;
+  e.signal = z.rechteck_band ? Signalart::rechteck_band
+             : z.dreieck_band ? Signalart::dreieck_band
+                              : Signalart::eine_frequenz;
+  e.fein_position = static_cast<int>(std::nearbyint(z.f_ein / 5000));
+  e.fsperr_position = static_cast<int>(std::nearbyint(z.f_sperr / 1000 - 0.5L));
+  // The factor nearest to the time range.
+  const Real n = z.t_max / z.T_s;
+  int beste = 0;
+  for (std::size_t i = 1; i < TMAX_FAKTOREN.size(); ++i)
+    if (std::fabs(n - TMAX_FAKTOREN[i]) < std::fabs(n - TMAX_FAKTOREN[static_cast<std::size_t>(beste)]))
+      beste = static_cast<int>(i);
+  e.tmax_index = beste;
+  int anzahl = PHASEN_HOECHSTENS;
+  if (phasen == Phasenform::kurz)
+    while (anzahl > 1 && grad_aus_phase(z.phi[anzahl]) == 0) --anzahl;
+  e.phasen_grad.emplace();
+  for (int j = 1; j <= anzahl; ++j) e.phasen_grad->push_back(grad_aus_phase(z.phi[j]));
+  e.schwarz = !z.hintergrund_weiss;
+  return e;
+}
+
+std::string phasen_text(const Zustand& z, Phasenform form) {
+  return *wert_schreiben(Einstellung::phasen, einstellungen_aus_zustand(z, form));
+}
