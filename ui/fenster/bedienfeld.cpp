@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "display/schrift.h"
+#include "signal/bedienelemente.h"
 #include "signal/einstellungen.h"
 
 namespace {
@@ -54,20 +55,7 @@ QPushButton* knopf(QWidget* eltern, int x, int y, int b, int h, const QString& t
   return k;
 }
 
-const QString MEMO_TEXT = QStringLiteral(
-    "\n"
-    " Durch Abtastung mit der Frequenz\n"
-    "\n"
-    "              f s = 100 kHz\n"
-    "\n"
-    " entsteht aus dem zeitkontinuierlichen \n"
-    " Signal eine Folge von Impulsen, \n"
-    " das sogenannte PAM-Signal.\n"
-    "\n"
-    " Die Amplitude der Impulse ist gleich\n"
-    " den Momentanwerten des \n"
-    " zeikontinuierlichen Signals an den \n"
-    " Abtastzeitpunkten.");
+QString beschriftung(Bedienelement e) { return QString::fromStdString(bedientext(e, Textart::beschriftung).value()); }
 
 }  // namespace
 
@@ -84,40 +72,39 @@ void wert_setzen(QLabel* l, const QString& text) {
 }
 
 Bedienfeld::Bedienfeld(QWidget* fenster) : QObject(fenster) {
+  using B = Bedienelement;
   // Input signal.
   Panel1_ = panel(fenster, 780, 4, 234, 190, true);
-  Label1_ = label(Panel1_, 12, 6, 210, 16, QStringLiteral("Zeitkontinuierliches Eingangssignal"));
+  Label1_ = label(Panel1_, 12, 6, 210, 16, beschriftung(B::Label1));
   RG_ein_ = new QGroupBox(Panel1_);
   RG_ein_->setGeometry(8, 23, 217, 80);
   RG_ein_gruppe_ = new QButtonGroup(fenster);
-  const QString eintraege[3] = {QStringLiteral("eine Frequenz"),
-                                QStringLiteral("rechteckförmiges 'Band'"),
-                                QStringLiteral("dreieckförmiges 'Band'")};
-  for (int i = 0; i < 3; ++i) {
-    RG_ein_eintrag_[i] = new QRadioButton(eintraege[i], RG_ein_);
-    RG_ein_eintrag_[i]->setGeometry(8, 6 + 24 * i, 200, 20);
-    RG_ein_gruppe_->addButton(RG_ein_eintrag_[i], i);
-  }
+  for (const Bedienzeile& z : bedienelemente())
+    if (z.in == B::RG_ein) {
+      const int i = z.wert;
+      RG_ein_eintrag_[i] = new QRadioButton(beschriftung(z.element), RG_ein_);
+      RG_ein_eintrag_[i]->setGeometry(8, 6 + 24 * i, 200, 20);
+      RG_ein_gruppe_->addButton(RG_ein_eintrag_[i], i);
+    }
   RG_ein_eintrag_[0]->setChecked(true);
-  B_phi_ = knopf(Panel1_, 8, 110, 217, 25, QStringLiteral("Zufällige Phasenwinkel"));
-  Label2_ = label(Panel1_, 8, 140, 215, 16, QStringLiteral("(max.) Signalfrequenz  f ein =        kHz"));
-  L_fein_ = label(Panel1_, 180, 140, 14, 16, QStringLiteral("10"));
+  B_phi_ = knopf(Panel1_, 8, 110, 217, 25, beschriftung(B::B_phi));
+  Label2_ = label(Panel1_, 8, 140, 215, 16, beschriftung(B::Label2));
+  L_fein_ = label(Panel1_, 180, 140, 14, 16, beschriftung(B::L_fein));
   SB_fein_ = rollbalken(Panel1_, 5, 165, 220, 12, FEIN_POS_MIN, FEIN_POS_MAX, 5);
 
   // Time range.
   Panel5_ = panel(fenster, 780, 200, 234, 30, false);
   hintergrund(Panel5_, Qt::white);
-  Label12_ = label(Panel5_, 8, 8, 70, 16, QStringLiteral("Zeitbereich:"));
-  Label15_ = label(Panel5_, 88, 8, 62, 16, QStringLiteral("0 <=   t   <= "));
+  Label12_ = label(Panel5_, 8, 8, 70, 16, beschriftung(B::Label12));
+  Label15_ = label(Panel5_, 88, 8, 62, 16, beschriftung(B::Label15));
   CB_tmax_ = new QComboBox(Panel5_);
   CB_tmax_->setGeometry(152, 4, 65, 24);
-  for (const char* e : {"    5 Ts", "  10 Ts", "  20 Ts", "  40 Ts", "  60 Ts", "  80 Ts", "100 Ts",
-                        "120 Ts"})
-    CB_tmax_->addItem(QString::fromLatin1(e));
-  CB_tmax_->setCurrentIndex(3);
+  for (std::size_t i = 0; i < TMAX_FAKTOREN.size(); ++i)
+    CB_tmax_->addItem(QString::fromStdString(tmax_eintrag(static_cast<int>(i))));
+  CB_tmax_->setCurrentIndex(tmax_index(40));
 
   // Explanation.
-  Memo1_ = new QPlainTextEdit(MEMO_TEXT, fenster);
+  Memo1_ = new QPlainTextEdit(beschriftung(B::Memo1), fenster);
   Memo1_->setGeometry(784, 247, 231, 225);
   Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -126,24 +113,26 @@ Bedienfeld::Bedienfeld(QWidget* fenster) : QObject(fenster) {
 
   // Reconstruction filter.
   Panel3_ = panel(fenster, 780, 484, 234, 117, true);
-  Label11_ = label(Panel3_, 16, 6, 212, 16, QStringLiteral("Ausgangssignal rekonstruiert durch "));
-  Label14_ = label(Panel3_, 16, 25, 204, 16, QStringLiteral("ein ideales Tiefpass - Filter mit der"));
-  Label3_ = label(Panel3_, 16, 45, 202, 16, QStringLiteral("eingestellten Sperr-Grenzfrequenz"));
-  Label13_ = label(Panel3_, 40, 65, 130, 16, QStringLiteral("f sperr =                    kHz"));
-  L_fsperr_ = label(Panel3_, 103, 65, 31, 16, QStringLiteral("20.00"));
+  Label11_ = label(Panel3_, 16, 6, 212, 16, beschriftung(B::Label11));
+  Label14_ = label(Panel3_, 16, 25, 204, 16, beschriftung(B::Label14));
+  Label3_ = label(Panel3_, 16, 45, 202, 16, beschriftung(B::Label3));
+  Label13_ = label(Panel3_, 40, 65, 130, 16, beschriftung(B::Label13));
+  L_fsperr_ = label(Panel3_, 103, 65, 31, 16, beschriftung(B::L_fsperr));
   SB_fsperr_ = rollbalken(Panel3_, 5, 93, 228, 12, FSPERR_POS_MIN, FSPERR_POS_MAX, 50);
 
   // Buttons.
-  B_hintergrund_ = knopf(fenster, 790, 610, 214, 25, QStringLiteral("Hintergrundfarbe  invertieren"));
-  Bdruck_ = knopf(fenster, 790, 645, 214, 25, QStringLiteral("BMP-DATEI  speichern"));
-  Bende_ = knopf(fenster, 790, 680, 214, 25, QStringLiteral("Programm beenden"));
+  B_hintergrund_ = knopf(fenster, 790, 610, 214, 25, beschriftung(B::B_hintergrund));
+  Bdruck_ = knopf(fenster, 790, 645, 214, 25, beschriftung(B::Bdruck));
+  Bende_ = knopf(fenster, 790, 680, 214, 25, beschriftung(B::Bende));
 
-  // Focus cycles Bende, Bdruck, B_hintergrund, RG_ein, SB_fein, B_phi,
-  // SB_fsperr, CB_tmax, Memo1.
-  QWidget* reihe[] = {Bende_,     Bdruck_,    B_hintergrund_,
-                      RG_ein_eintrag_[0], RG_ein_eintrag_[1], RG_ein_eintrag_[2], SB_fein_, B_phi_,
-                      SB_fsperr_, CB_tmax_, Memo1_};
-  for (std::size_t i = 0; i + 1 < std::size(reihe); ++i) QWidget::setTabOrder(reihe[i], reihe[i + 1]);
+  // The Tab order of the table; the radio group's items follow each other.
+  std::vector<QWidget*> reihe;
+  for (Bedienelement e : tab_reihe()) {
+    for (const Bedienzeile& z : bedienelemente())
+      if (z.in == e && z.art == Elementart::auswahl) reihe.push_back(element(z.element));
+    if (bedienzeile(e).art != Elementart::gruppe && element(e)) reihe.push_back(element(e));
+  }
+  for (std::size_t i = 0; i + 1 < reihe.size(); ++i) QWidget::setTabOrder(reihe[i], reihe[i + 1]);
   for (QWidget* w : {static_cast<QWidget*>(Panel1_), static_cast<QWidget*>(Panel3_),
                      static_cast<QWidget*>(Panel5_), static_cast<QWidget*>(RG_ein_)})
     w->setFocusPolicy(Qt::NoFocus);
@@ -151,11 +140,40 @@ Bedienfeld::Bedienfeld(QWidget* fenster) : QObject(fenster) {
   for (QPushButton* k : {B_phi_, B_hintergrund_, Bdruck_, Bende_}) k->installEventFilter(this);
   for (QRadioButton* r : RG_ein_eintrag_) r->installEventFilter(this);
 
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           Panel1_, Label1_, RG_ein_, RG_ein_eintrag_[0], RG_ein_eintrag_[1], RG_ein_eintrag_[2], B_phi_,
-           Label2_, L_fein_, SB_fein_, Panel5_, Label12_, Label15_, CB_tmax_, Memo1_, Panel3_, Label11_,
-           Label14_, Label3_, Label13_, L_fsperr_, SB_fsperr_, B_hintergrund_, Bdruck_, Bende_})
-    entwurf_.emplace_back(w, w->geometry());
+  for (const Bedienzeile& z : bedienelemente())
+    if (QWidget* w = element(z.element)) entwurf_.emplace_back(w, w->geometry());
+}
+
+QWidget* Bedienfeld::element(Bedienelement e) const {
+  switch (e) {
+    case Bedienelement::Panel1: return Panel1_;
+    case Bedienelement::Label1: return Label1_;
+    case Bedienelement::RG_ein: return RG_ein_;
+    case Bedienelement::RG_ein_eine: return RG_ein_eintrag_[0];
+    case Bedienelement::RG_ein_rechteck: return RG_ein_eintrag_[1];
+    case Bedienelement::RG_ein_dreieck: return RG_ein_eintrag_[2];
+    case Bedienelement::B_phi: return B_phi_;
+    case Bedienelement::Label2: return Label2_;
+    case Bedienelement::L_fein: return L_fein_;
+    case Bedienelement::SB_fein: return SB_fein_;
+    case Bedienelement::Panel5: return Panel5_;
+    case Bedienelement::Label12: return Label12_;
+    case Bedienelement::Label15: return Label15_;
+    case Bedienelement::CB_tmax: return CB_tmax_;
+    case Bedienelement::Memo1: return Memo1_;
+    case Bedienelement::Panel3: return Panel3_;
+    case Bedienelement::Label11: return Label11_;
+    case Bedienelement::Label14: return Label14_;
+    case Bedienelement::Label3: return Label3_;
+    case Bedienelement::Label13: return Label13_;
+    case Bedienelement::L_fsperr: return L_fsperr_;
+    case Bedienelement::SB_fsperr: return SB_fsperr_;
+    case Bedienelement::B_hintergrund: return B_hintergrund_;
+    case Bedienelement::Bdruck: return Bdruck_;
+    case Bedienelement::Bende: return Bende_;
+    case Bedienelement::Diagramme: break;
+  }
+  return nullptr;
 }
 
 // The radio group is one Tab stop: Tab and Backtab land on its selected item,

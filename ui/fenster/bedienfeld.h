@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "signal/bedienelemente.h"
+
 class QButtonGroup;
 class QColor;
 class QComboBox;
@@ -18,9 +20,12 @@ class QScrollBar;
 class QWidget;
 
 // The controls of the window's right-hand column, built at their designed
-// places on the window, in their Tab order, with their tooltips. Keys work on
-// them as on the designed program: the radio group is one Tab stop, Return
-// and Enter click the focused push button. What a control does is the
+// places on the window with their captions, in the Tab order of the control
+// table (signal/bedienelemente.h). Their tooltips are set by
+// kurzinfos_setzen (ui/fenster/kurzinfos.h) when the window wires them up,
+// their spoken names by the screen-reader access (ui/zugang/zugang.h). Keys
+// work on them as on the designed program: the radio group is one Tab stop,
+// Return and Enter click the focused push button. What a control does is the
 // window's business: it connects their signals to its handlers.
 class Bedienfeld : public QObject {
   Q_OBJECT
@@ -52,6 +57,10 @@ class Bedienfeld : public QObject {
   QPushButton* B_hintergrund() const { return B_hintergrund_; }
   QPushButton* Bdruck() const { return Bdruck_; }
   QPushButton* Bende() const { return Bende_; }
+
+  // The control of a row of the control table; nullptr for one that is not
+  // the panel's (the plots).
+  QWidget* element(Bedienelement e) const;
 
   // Every control with its designed geometry, for the zoom to scale.
   const std::vector<std::pair<QWidget*, QRect>>& entwurf() const { return entwurf_; }

@@ -5,8 +5,8 @@
 
 class Bedienfeld;
 
-// Gives every control a German tooltip saying what it does; B_phi's names the
-// phases of the state.
+// Gives every control its tooltip from the control table
+// (signal/bedienelemente.h); B_phi's names the phases of the state.
 void kurzinfos_setzen(const Bedienfeld& f, const Zustand& z);
 
 // The tooltip of B_phi: what it does and the phases in force, in whole

@@ -9,10 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "display/beschreibung.h"
 #include "display/sprechtext.h"
+#include "signal/bedienelemente.h"
 #include "signal/einstellungen.h"
 #include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/tform1.h"
@@ -39,8 +43,11 @@ Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
   QAccessible::installFactory(fabrik);
   diagramme_ = new Diagrammflaeche(f_);
   meldungen_ = new Meldungsfeld(&f_);
-  // The plots follow the explanation box; Escape leads back to the start.
-  QWidget::setTabOrder(f_.bedienfeld().Memo1(), diagramme_);
+  // The plots take their place in the Tab order after the control before
+  // them; Escape leads back to the start.
+  const std::vector<Bedienelement> reihe = tab_reihe();
+  const auto stelle = std::find(reihe.begin(), reihe.end(), Bedienelement::Diagramme);
+  QWidget::setTabOrder(f_.bedienfeld().element(*std::prev(stelle)), diagramme_);
   namen_setzen();
 
   const auto spektrum = [this] { melden([this] { return meldung_spektrum(f_.zustand()); }); };
@@ -59,15 +66,16 @@ Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
 
 void Zugang::namen_setzen() {
   fenster_als_fenster(&f_);
-  const std::pair<QWidget*, const char*> gruppen[] = {
-      {f_.bedienfeld().Panel1(), "Eingangssignal"},
-      {f_.bedienfeld().Panel5(), "Zeitbereich"},
-      {f_.bedienfeld().Panel3(), "Rekonstruktion durch idealen Tiefpass"},
+  const Bedienfeld& b = f_.bedienfeld();
+  const auto text_von = [](Bedienelement e, Textart art) {
+    const auto t = bedientext(e, art);
+    return t ? std::optional(q(*t)) : std::nullopt;
   };
-  for (const auto& [w, name] : gruppen) {
-    w->setAccessibleName(QString::fromUtf8(name));
-    als_gruppe(w);
-  }
+  for (const Bedienzeile& z : bedienelemente())
+    if (z.art == Elementart::feld) {
+      b.element(z.element)->setAccessibleName(text_von(z.element, Textart::name).value());
+      als_gruppe(b.element(z.element));
+    }
   const auto khz_von = [](void (*setzen)(Zustand&, int), Real Zustand::*wert) {
     auto z = std::make_shared<Zustand>();
     return [setzen, wert, z](int position) {
@@ -75,66 +83,22 @@ void Zugang::namen_setzen() {
       return *z.*wert / 1000;
     };
   };
-  als_wertregler(f_.bedienfeld().SB_fein(), khz_von(f_ein_setzen, &Zustand::f_ein));
-  als_wertregler(f_.bedienfeld().SB_fsperr(), khz_von(f_sperr_setzen, &Zustand::f_sperr));
+  als_wertregler(b.SB_fein(), khz_von(f_ein_setzen, &Zustand::f_ein));
+  als_wertregler(b.SB_fsperr(), khz_von(f_sperr_setzen, &Zustand::f_sperr));
 
-  // Clean names for speech; the screen keeps its own spelling.
-  const std::pair<QWidget*, const char*> namen[] = {
-      {f_.bedienfeld().Label1(), "Zeitkontinuierliches Eingangssignal"},
-      {f_.bedienfeld().RG_ein(), "Art des Eingangssignals"},
-      {f_.bedienfeld().RG_ein_eintrag(0), "eine Frequenz"},
-      {f_.bedienfeld().RG_ein_eintrag(1), "rechteckförmiges Band"},
-      {f_.bedienfeld().RG_ein_eintrag(2), "dreieckförmiges Band"},
-      {f_.bedienfeld().B_phi(), "Zufällige Phasenwinkel"},
-      {f_.bedienfeld().Label2(), "Signalfrequenz f ein in Kilohertz"},
-      {f_.bedienfeld().SB_fein(), "Signalfrequenz f ein in Kilohertz"},
-      {f_.bedienfeld().Label12(), "Zeitbereich in Abtastperioden"},
-      {f_.bedienfeld().Label15(), "von 0 bis"},
-      {f_.bedienfeld().CB_tmax(), "Zeitbereich in Abtastperioden"},
-      {f_.bedienfeld().Memo1(), "Erklärung zum PAM-Signal"},
-      {f_.bedienfeld().Label11(), "Ausgangssignal rekonstruiert durch"},
-      {f_.bedienfeld().Label14(), "ein ideales Tiefpassfilter mit der"},
-      {f_.bedienfeld().Label3(), "eingestellten Sperr-Grenzfrequenz"},
-      {f_.bedienfeld().Label13(), "Sperr-Grenzfrequenz f sperr in Kilohertz"},
-      {f_.bedienfeld().SB_fsperr(), "Sperr-Grenzfrequenz f sperr in Kilohertz"},
-      {f_.bedienfeld().B_hintergrund(), "Hintergrundfarbe invertieren"},
-      {f_.bedienfeld().Bdruck(), "BMP-Datei speichern"},
-      {f_.bedienfeld().Bende(), "Programm beenden"},
-  };
-  for (const auto& [w, name] : namen) w->setAccessibleName(QString::fromUtf8(name));
-  // The tooltips, written for a voice.
-  const std::pair<QWidget*, const char*> beschreibungen[] = {
-      {f_.bedienfeld().RG_ein_eintrag(0), "Eine Kosinusschwingung der Frequenz f ein mit der Amplitude 1."},
-      {f_.bedienfeld().RG_ein_eintrag(1),
-       "Zehn Kosinusschwingungen bei einem Zehntel, zwei Zehnteln bis zehn Zehnteln von f ein, alle mit der "
-       "Amplitude 1."},
-      {f_.bedienfeld().RG_ein_eintrag(2),
-       "Zehn Kosinusschwingungen bei einem Zehntel bis zehn Zehnteln von f ein; die Amplituden 0,1 bis 1 "
-       "steigen mit der Frequenz."},
-      {f_.bedienfeld().B_phi(), "Zieht neue zufällige Phasenwinkel von 0 bis 179 Grad für die Komponenten 1 bis 10."},
-      {f_.bedienfeld().SB_fein(),
-       "5 bis 80 Kilohertz in Schritten von 5 Kilohertz. Beim Band liegt die höchste Komponente bei f ein."},
-      {f_.bedienfeld().CB_tmax(),
-       "Angezeigter Zeitbereich von 0 bis t max in Abtastperioden zu je 10 Mikrosekunden: 5, 10, 20, 40, "
-       "60, 80, 100 oder 120 Abtastperioden."},
-      {f_.bedienfeld().SB_fsperr(),
-       "1,5 bis 80,5 Kilohertz in Schritten von 1 Kilohertz. Linien, deren Betrag der Frequenz unter f sperr "
-       "liegt, gehen unverändert in das rekonstruierte Signal ein, alle anderen werden gesperrt."},
-      {f_.bedienfeld().Memo1(),
-       "Kurze Erklärung zum PAM-Signal; der Text lässt sich bearbeiten und wirkt sich auf nichts aus. F1 "
-       "öffnet die ausführliche Hilfe."},
-      {f_.bedienfeld().Bdruck(),
-       "Speichert ein Bild des ganzen Bildschirms als nächste freie Datei MUSTROLAN01.BMP bis MUSTROLAN99.BMP "
-       "im Arbeitsordner; eine vorhandene Datei wird nie ersetzt."},
-  };
-  for (const auto& [w, text] : beschreibungen) w->setAccessibleDescription(QString::fromUtf8(text));
-  f_.bedienfeld().Label2()->setBuddy(f_.bedienfeld().SB_fein());
-  f_.bedienfeld().Label13()->setBuddy(f_.bedienfeld().SB_fsperr());
-  f_.bedienfeld().Label12()->setBuddy(f_.bedienfeld().CB_tmax());
-  for (int i = 0; i < f_.bedienfeld().CB_tmax()->count(); ++i) {
+  // Clean names for speech, the screen keeping its own spelling; the
+  // tooltips, written for a voice; captions linked to what they name.
+  for (const Bedienzeile& z : bedienelemente()) {
+    QWidget* w = b.element(z.element);
+    if (!w || z.art == Elementart::feld) continue;
+    if (const auto name = text_von(z.element, Textart::name)) w->setAccessibleName(*name);
+    if (const auto beschreibung = text_von(z.element, Textart::beschreibung)) w->setAccessibleDescription(*beschreibung);
+    if (auto* l = qobject_cast<QLabel*>(w); l && z.fuer) l->setBuddy(b.element(*z.fuer));
+  }
+  for (int i = 0; i < b.CB_tmax()->count(); ++i) {
     Zustand z;
     t_max_setzen(z, i);
-    f_.bedienfeld().CB_tmax()->setItemData(i, q(sprechzahl(z.t_max / z.T_s, 1) + " Abtastperioden"), Qt::AccessibleTextRole);
+    b.CB_tmax()->setItemData(i, q(tmax_eintrag_name(sprechzahl(z.t_max / z.T_s, 1))), Qt::AccessibleTextRole);
   }
   neu_gezeichnet();
 }
