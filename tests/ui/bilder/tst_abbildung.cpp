@@ -32,6 +32,7 @@
 #include "tests/ui/fenster_oeffnen.h"
 #include "tests/ui/normaler_benutzer.h"
 #include "tests/ui/ordnerinhalt.h"
+#include "tests/ui/tab_reihe.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/bild_speichern_unter.h"
@@ -561,19 +562,15 @@ class TstAbbildung : public QObject {
   // focus. The window itself keeps showing the mark.
   void keine_fokusmarke_in_abbildungen_data() {
     QTest::addColumn<int>("stelle");
-    const char* namen[] = {"Bende", "Bdruck", "B_hintergrund", "RG_ein", "SB_fein",
-                           "B_phi", "SB_fsperr", "CB_tmax", "Memo1", "Diagramme"};
-    for (int i = 0; i < 10; ++i) QTest::newRow(namen[i]) << i;
+    for (int i = 0; i < TAB_STOPPS; ++i) QTest::newRow(TAB_REIHE[i]) << i;
   }
   void keine_fokusmarke_in_abbildungen() {
     QFETCH(int, stelle);
     // The program's own style, which marks a focused scroll bar too.
     QApplication::setStyle(new Programmstil);
     const auto zurueck = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
-    QWidget* reihe[] = {f->bedienfeld().Bende(), f->bedienfeld().Bdruck(), f->bedienfeld().B_hintergrund(), f->bedienfeld().RG_ein_eintrag(0), f->bedienfeld().SB_fein(),
-                        f->bedienfeld().B_phi(), f->bedienfeld().SB_fsperr(), f->bedienfeld().CB_tmax(), f->bedienfeld().Memo1(), f->zugang()->diagramme()};
-    QWidget* ziel = reihe[stelle];
-    QWidget* davor = reihe[(stelle + 9) % 10];
+    QWidget* ziel = tab_ziel(*f, stelle);
+    QWidget* davor = tab_ziel(*f, stelle - 1);
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     const auto abbildungen = [&] {

@@ -48,6 +48,7 @@
 #include "ui/fenster/hilfe.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
+#include "tests/ui/tab_reihe.h"
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/klang_abspielen.h"
 #include "ui/fenster/bedienfeld.h"
@@ -732,12 +733,10 @@ QWidget* Soak::tastaturziel() const {
 // for its selected item.
 QWidget* Soak::tabnachbar(QWidget* w, bool vor) const {
   const Hauptfenster& f = fenster_;
-  QWidget* reihe[] = {f.bedienfeld().Bende(), f.bedienfeld().Bdruck(),    f.bedienfeld().B_hintergrund(), f.bedienfeld().RG_ein(), f.bedienfeld().SB_fein(),
-                      f.bedienfeld().B_phi(), f.bedienfeld().SB_fsperr(), f.bedienfeld().CB_tmax(),       f.bedienfeld().Memo1(),  f.zugang()->diagramme()};
-  const int n = int(std::size(reihe));
   if (f.bedienfeld().RG_ein()->isAncestorOf(w)) w = f.bedienfeld().RG_ein();
-  for (int i = 0; i < n; ++i)
-    if (reihe[i] == w && w != f.bedienfeld().Memo1()) return reihe[(i + (vor ? 1 : n - 1)) % n];
+  for (int i = 0; i < TAB_STOPPS; ++i)
+    if (tab_stopp(f, TAB_REIHE[i]) == w && w != f.bedienfeld().Memo1())
+      return tab_stopp(f, TAB_REIHE[(i + (vor ? 1 : TAB_STOPPS - 1)) % TAB_STOPPS]);
   return nullptr;
 }
 

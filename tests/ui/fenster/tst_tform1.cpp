@@ -26,6 +26,7 @@
 #include "display/ablauf/zeichnen.h"
 #include "signal/einstellungen.h"
 #include "tests/ui/fenster_oeffnen.h"
+#include "tests/ui/tab_reihe.h"
 #include "tests/ui/fensterinhalt.h"
 #include "tests/ui/rollbalken.h"
 #include "ui/anwendung.h"
@@ -347,12 +348,11 @@ class TestTForm1 : public QObject {
   void focusStartsOnEndButtonAndCyclesInTabOrder() {
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().Bende());
-    QWidget* reihe[] = {f->bedienfeld().Bdruck(),   f->bedienfeld().B_hintergrund(), f->bedienfeld().RG_ein_eintrag(0), f->bedienfeld().SB_fein(), f->bedienfeld().B_phi(),
-                        f->bedienfeld().SB_fsperr(), f->bedienfeld().CB_tmax(),      f->bedienfeld().Memo1(),            diagramme()};
-    for (QWidget* erwartet : reihe) {
+    QCOMPARE(QApplication::focusWidget(), tab_ziel(*f, 0));
+    // Round the whole cycle, back to the start.
+    for (int i = 1; i <= TAB_STOPPS; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), erwartet);
+      QVERIFY2(QApplication::focusWidget() == tab_ziel(*f, i), TAB_REIHE[i % TAB_STOPPS]);
     }
     // The radio group is one stop, on its selected item, from either side.
     f->bedienfeld().SB_fein()->setFocus();

@@ -20,6 +20,7 @@
 #include "signal/farbschema.h"
 #include "tests/ui/fenster_oeffnen.h"
 #include "tests/ui/fensterinhalt.h"
+#include "tests/ui/tab_reihe.h"
 #include "ui/anwendung.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/fenster/bedienfeld.h"
@@ -162,10 +163,11 @@ class TstZugang : public QObject {
   void everyTabStopIsNamed() {
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QCOMPARE(QApplication::focusWidget(), f->bedienfeld().Bende());
+    QCOMPARE(QApplication::focusWidget(), tab_ziel(*f, 0));
     int stopps = 0;
     do {
       QWidget* w = QApplication::focusWidget();
+      QVERIFY2(w == tab_ziel(*f, stopps), TAB_REIHE[stopps % TAB_STOPPS]);
       QAccessibleInterface* a = zugang(w);
       // The combo box is spoken by its caption's name.
       const QString name = w == f->bedienfeld().CB_tmax() ? zugang(f->bedienfeld().Label12())->text(QAccessible::Name) : a->text(QAccessible::Name);
@@ -179,7 +181,7 @@ class TstZugang : public QObject {
       QTest::keyClick(w, Qt::Key_Tab);
       ++stopps;
     } while (QApplication::focusWidget() != f->bedienfeld().Bende() && stopps < 20);
-    QCOMPARE(stopps, 10);  // nine controls, then the plots
+    QCOMPARE(stopps, TAB_STOPPS);
   }
 
   // ---- Values set through the interface act as the mouse does ----
