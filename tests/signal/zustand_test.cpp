@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "signal/zustand.h"
 
 TEST(Zustand, StartsWithTheDefaults) {
@@ -26,4 +28,31 @@ TEST(Tabelle, IndexOutsideTheTableThrowsInsteadOfTouchingMemory) {
   EXPECT_THROW(z.spektrum_pam[41], std::out_of_range);
   EXPECT_NO_THROW(z.u_kont[300] = 1);
   EXPECT_NO_THROW(z.spektrum_ein[40].f = 1);
+}
+
+// Two states are equal when every setting, derived value, table and colour
+// is; the kept cosine terms are no part of a state's value.
+TEST(Zustand, GleichheitUeberAlleFelderOhneTermspeicher) {
+  Zustand a, b;
+  b.terme.anfordern(1, 1000, 0, 1e-6L, 10);
+  EXPECT_TRUE(a == b);
+  const std::function<void(Zustand&)> aenderungen[] = {
+      [](Zustand& z) { z.f_ein = 10000; },
+      [](Zustand& z) { z.f_sperr = 1500; },
+      [](Zustand& z) { z.t_max = 0.0012L; },
+      [](Zustand& z) { z.T_s = 2e-5L; },
+      [](Zustand& z) { z.dreieck_band = true; },
+      [](Zustand& z) { z.n_komp = 10; },
+      [](Zustand& z) { z.u_max = 1; },
+      [](Zustand& z) { z.phi[10] = 1; },
+      [](Zustand& z) { z.u_rekon[300] = 1; },
+      [](Zustand& z) { z.spektrum_pam[40].farbe = Farbe{1, 2, 3}; },
+      [](Zustand& z) { z.hintergrund_weiss = false; },
+      [](Zustand& z) { z.farbe_pam = Farbe{0, 0, 0}; },
+  };
+  for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
+    Zustand c;
+    aenderungen[i](c);
+    EXPECT_FALSE(a == c) << "change " << i;
+  }
 }

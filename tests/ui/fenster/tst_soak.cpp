@@ -39,6 +39,7 @@
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
 #include "signal/komponenten.h"
+#include "signal/schreibweise.h"
 #include "signal/szenarien.h"
 #include "signal/wertetabelle.h"
 #include "signal/wertetabelle_csv.h"
@@ -137,51 +138,6 @@ std::optional<Pixelunterschied> erster_unterschied(const QImage& a, const QImage
 }
 
 QString farbtext(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
-
-// Names the first setting or derived value in which two states differ.
-QString zustandsunterschied(const Zustand& f, const Zustand& n) {
-  auto real = [](Real x) { return QString::number(static_cast<double>(x), 'g', 17); };
-#define VERGLEICH(feld) \
-  if (!(f.feld == n.feld)) return QStringLiteral(#feld)
-#define VERGLEICH_ZAHL(feld) \
-  if (!(f.feld == n.feld)) return QStringLiteral(#feld " Fenster %1, neu %2").arg(real(f.feld), real(n.feld))
-  VERGLEICH_ZAHL(f_s);
-  VERGLEICH_ZAHL(T_s);
-  VERGLEICH_ZAHL(f_ein);
-  VERGLEICH_ZAHL(f_sperr);
-  VERGLEICH_ZAHL(t_max);
-  VERGLEICH(eine_frequenz);
-  VERGLEICH(rechteck_band);
-  VERGLEICH(dreieck_band);
-  VERGLEICH_ZAHL(f_min);
-  VERGLEICH_ZAHL(f_max);
-  VERGLEICH_ZAHL(A_min);
-  VERGLEICH_ZAHL(A_max);
-  VERGLEICH_ZAHL(dt);
-  VERGLEICH(n_abtast);
-  VERGLEICH_ZAHL(u_min);
-  VERGLEICH_ZAHL(u_max);
-  VERGLEICH(n_komp);
-  VERGLEICH(n_linien);
-  VERGLEICH(f_komp);
-  VERGLEICH(A_komp);
-  VERGLEICH(phi);
-  VERGLEICH(u_kont);
-  VERGLEICH(u_abtast);
-  VERGLEICH(u_rekon);
-  VERGLEICH(spektrum_ein);
-  VERGLEICH(spektrum_pam);
-  VERGLEICH(hintergrund_weiss);
-  VERGLEICH(farbe_hintergrund);
-  VERGLEICH(farbe_vordergrund);
-  VERGLEICH(farbe_gesperrt);
-  VERGLEICH(farbe_linie);
-  VERGLEICH(farbe_ein);
-  VERGLEICH(farbe_pam);
-#undef VERGLEICH
-#undef VERGLEICH_ZAHL
-  return {};
-}
 
 class Soak {
  public:
@@ -921,8 +877,10 @@ QString Soak::pruefen() {
   const Zustand& nz = vergleich_->zustand;
   for (int j = 2 * nz.n_komp + 1; j <= 40; ++j) fz.spektrum_ein[j].farbe = nz.spektrum_ein[j].farbe;
   for (int j = nz.n_linien + 1; j <= 40; ++j) fz.spektrum_pam[j].farbe = nz.spektrum_pam[j].farbe;
-  if (const QString u = zustandsunterschied(fz, nz); !u.isEmpty())
-    return QStringLiteral("Zustand des Fensters weicht vom neu berechneten ab: %1").arg(u);
+  if (!(fz == nz))
+    return QStringLiteral("Zustand des Fensters weicht vom neu berechneten ab (Fenster: %1; neu: %2)")
+        .arg(QString::fromStdString(optionen_schreiben(einstellungen_aus_zustand(fz))),
+             QString::fromStdString(optionen_schreiben(einstellungen_aus_zustand(nz))));
 
   // The window "Werte", where open, shows the numbers of the settings shown.
   if (Wertefenster* w = f.vorlesung().wertefenster(); w && w->isVisible()) {
