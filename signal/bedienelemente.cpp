@@ -1,6 +1,6 @@
 #include "signal/bedienelemente.h"
 
-#include <cstdio>
+#include "signal/json_text.h"
 
 namespace {
 
@@ -127,25 +127,7 @@ std::optional<BedienText> schluessel_von(const Bedienzeile& z, Textart art, Ausg
 
 // ---- JSON for the page.
 
-std::string json(std::string_view s) {
-  std::string aus = "\"";
-  for (const char c : s) {
-    if (c == '"' || c == '\\') {
-      aus += '\\';
-      aus += c;
-    } else if (c == '\n') {
-      aus += "\\n";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char u[8];
-      std::snprintf(u, sizeof u, "\\u%04x", static_cast<unsigned>(c));
-      aus += u;
-    } else {
-      aus += c;
-    }
-  }
-  return aus + '"';
-}
-
+std::string json(std::string_view s) { return json_text(s); }
 std::string json(const std::string& s) { return json(std::string_view(s)); }
 std::string json(const std::optional<std::string>& s) { return s ? json(*s) : "null"; }
 

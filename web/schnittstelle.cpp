@@ -11,9 +11,13 @@
 #include "display/flaeche/rasterflaeche.h"
 #include "display/ablauf/neuzeichnen.h"
 #include "display/ablauf/zeichnen.h"
+#include "signal/bedienelemente.h"
 #include "signal/einstellungen.h"
 #include "signal/farbschema.h"
+#include "signal/json_text.h"
 #include "signal/komponenten.h"
+#include "signal/schreibweise.h"
+#include "signal/texte.h"
 #include "web/befehlsliste.h"
 
 namespace {
@@ -27,6 +31,7 @@ struct Programm {
   std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(DIAGRAMMBREITE * Zeichenflaeche::HOEHE * 4);
   std::vector<int> gebiete;  // changed rectangles of the last redraw: links, oben, rechts, unten
   std::string text;
+  std::string eingabe;  // text from the page (mr_puffer)
   Befehlsliste befehle;
 
   Programm() {
@@ -142,6 +147,89 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* mr_befehlsdaten() { return programm().b
 EMSCRIPTEN_KEEPALIVE const char* mr_befehlstext(int i) {
   const auto& t = programm().befehle.texte;
   return i >= 0 && static_cast<std::size_t>(i) < t.size() ? t[static_cast<std::size_t>(i)].c_str() : "";
+}
+
+// ---- Texts and settings for the page. Text goes in through mr_puffer: the
+// page writes its UTF-8 bytes there and passes the pointer on, e.g.
+//   const b = new TextEncoder().encode(location.hash);
+//   const p = M._mr_puffer(b.length);  // HEAPU8 only after it: memory may grow
+//   M.HEAPU8.set(b, p);
+//   const json = JSON.parse(M.UTF8ToString(M._mr_adresse_lesen(p)));
+// Every function returns UTF-8 that stays valid until the next call.
+
+// Fresh room for n bytes and a closing zero, all zero, valid until the next
+// call of mr_puffer.
+EMSCRIPTEN_KEEPALIVE char* mr_puffer(int n) {
+  std::string& e = programm().eingabe;
+  e.assign(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+  return e.data();
+}
+
+// The address read through the settings' grammar (with or without "#"):
+// {"signal": 0 … 2, "f-ein": SB_fein, "f-sperr": SB_fsperr, "t-max": CB_tmax,
+//  "phasen": [ten whole degrees], "schwarz": true|false,
+//  "fehler": ["one German line per bad key", …]}, each setting the
+// address leaves out (or gets wrong) at the start setting's position.
+EMSCRIPTEN_KEEPALIVE const char* mr_adresse_lesen(const char* adresse) {
+  Programm& p = programm();
+  const Adresse a = adresse_lesen(adresse ? adresse : "");
+  const Einstellungen start = einstellungen_aus_zustand(Zustand{});
+  Einstellungen e = a.einstellungen;
+  e.ergaenzen(start);
+  std::vector<int> phasen = *start.phasen_grad;
+  for (std::size_t j = 0; j < e.phasen_grad->size() && j < phasen.size(); ++j) phasen[j] = (*e.phasen_grad)[j];
+  p.text = "{\"signal\":" + std::to_string(static_cast<int>(*e.signal)) +
+           ",\"f-ein\":" + std::to_string(*e.fein_position) + ",\"f-sperr\":" + std::to_string(*e.fsperr_position) +
+           ",\"t-max\":" + std::to_string(*e.tmax_index) + ",\"phasen\":[";
+  for (std::size_t j = 0; j < phasen.size(); ++j) {
+    if (j) p.text += ',';
+    p.text += std::to_string(phasen[j]);
+  }
+  p.text += std::string("],\"schwarz\":") + (e.schwarz ? "true" : "false") + ",\"fehler\":[";
+  for (std::size_t i = 0; i < a.fehler.size(); ++i) {
+    if (i) p.text += ',';
+    p.text += json_text(a.fehler[i]);
+  }
+  p.text += "]}";
+  return p.text.c_str();
+}
+
+// The address for control positions as mr_einstellen takes them, with the
+// phases the module holds (mr_phase, mr_zufallsphasen): "#signal=eine&…".
+EMSCRIPTEN_KEEPALIVE const char* mr_adresse_schreiben(int art, int fein, int fsperr, int tmax, int weiss) {
+  Programm& p = programm();
+  Einstellungen e = einstellungen_aus_zustand(p.z);
+  e.signal = static_cast<Signalart>(art);
+  e.fein_position = fein;
+  e.fsperr_position = fsperr;
+  e.tmax_index = tmax;
+  e.schwarz = weiss == 0;
+  p.text = adresse_schreiben(e);
+  return p.text.c_str();
+}
+
+// The module's setting as the desktop's command line writes it in a
+// figure's metadata ("--signal eine --f-ein 5 … --phasen 0[ --schwarz]"),
+// to follow "mustrolan ".
+EMSCRIPTEN_KEEPALIVE const char* mr_optionen() {
+  Programm& p = programm();
+  p.text = optionen_schreiben(einstellungen_aus_zustand(p.z, Phasenform::kurz));
+  return p.text.c_str();
+}
+
+// Any text of the catalogue by its name ("bedienung.label1"); empty for a
+// name it does not know.
+EMSCRIPTEN_KEEPALIVE const char* mustrolan_text(const char* name) {
+  const auto k = text_nach_name(name ? name : "");
+  return k ? text(*k).c_str() : "";
+}
+
+// The table of the controls and settings, with the page's texts, as JSON
+// (see bedienelemente_json in signal/bedienelemente.h).
+EMSCRIPTEN_KEEPALIVE const char* mr_bedienelemente() {
+  Programm& p = programm();
+  p.text = bedienelemente_json();
+  return p.text.c_str();
 }
 
 }  // extern "C"
