@@ -21,6 +21,7 @@
 #include "display/kontrast.h"
 #include "display/schrift.h"
 #include "signal/farbschema.h"
+#include "signal/texte/meldungen.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/bild_speichern_unter.h"
 #include "ui/bilder/bildschirm_speichern.h"
@@ -34,6 +35,8 @@
 #include "ui/fenster/tasten.h"
 #include "ui/fenster/zoom.h"
 #include "ui/fenster/zoomstil.h"
+#include "ui/qtext.h"
+#include "ui/version.h"
 
 TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
     : z_(zustand), zufall_(zufall), anzeige_(*this, zustand, faktor_, versatz_),
@@ -108,8 +111,7 @@ void TForm1::Form_create() {
   move(startposition(schirm->geometry().size()) + schirm->geometry().topLeft());
   if (devicePixelRatioF() != 1) anordnen();  // the controls' face for the screen's pixels
 
-  setWindowTitle(QStringLiteral("  PROGRAMM  MUSTROLAN [ PERIODISCHE SIGNALE ]") +
-                 QStringLiteral("   ") + QStringLiteral("Version 06.01  Stand 06.09.15"));
+  setWindowTitle(qtext(MeldungsText::fenstertitel, QStringLiteral(MUSTROLAN_VERSION_ZWEISTELLIG)));
 
   const Bedienfeld& b = *bedienfeld_;
   b.SB_fein()->setValue(static_cast<int>(std::nearbyint(z_.f_ein / 5000)));  // redraws once, unseen
@@ -233,7 +235,7 @@ void TForm1::groesser() {
   if (!isFullScreen())
     for (Real f : passende_zoomstufen(screen()->availableGeometry().size(), rahmen()))
       if (f > faktor_) return zoom_setzen(f);
-  notiz_zeigen(*this, QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm."));
+  notiz_zeigen(*this, qtext(MeldungsText::groesser_passt_nicht));
 }
 
 // In full screen: back to the window, at the largest step below the full
