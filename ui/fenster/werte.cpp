@@ -165,7 +165,8 @@ void Wertefenster::auffrischen() {
   }
   veraltet_ = false;
   const std::vector<std::string> kopf = wertetabelle_kopf();
-  const std::vector<std::vector<std::string>> felder = wertetabelle_felder(wertetabelle(z_));
+  const Wertetabelle werte = wertetabelle(z_);
+  const std::vector<std::vector<std::string>> felder = wertetabelle_felder(werte);
   const auto liste = [](const std::vector<std::string>& f, std::size_t von, std::size_t bis) {
     QStringList l;
     for (std::size_t i = von; i < bis; ++i) l << QString::fromStdString(f[i]);
@@ -173,8 +174,10 @@ void Wertefenster::auffrischen() {
   };
   const std::size_t n = kopf.size(), trenn = WERTE_LINIENSPALTEN;
   std::vector<QStringList> linien, abtast;
-  for (const std::vector<std::string>& f : felder)
-    (f[0] == "Abtastwerte" ? abtast : linien).push_back(f[0] == "Abtastwerte" ? liste(f, trenn, n) : liste(f, 0, trenn));
+  // The lines' rows come first, then the samples'.
+  for (std::size_t i = 0; i < felder.size(); ++i)
+    if (i < werte.linien.size()) linien.push_back(liste(felder[i], 0, trenn));
+    else abtast.push_back(liste(felder[i], trenn, n));
   // Numbers right-aligned, texts left.
   // Columns as wide as their texts once the rows are new; while the
   // controls move they keep their widths.
