@@ -61,7 +61,8 @@ QString hilfe_html(const Zustand& z, bool kontrast) {
   const QString hintergrund =
       qtext(z.hintergrund_weiss ? HilfeText::hintergrund_weiss : HilfeText::hintergrund_schwarz);
   s += QStringLiteral("<h3>%1</h3><table cellspacing=\"2\" cellpadding=\"3\">")
-           .arg(qtext(HilfeText::farben_titel, kontrast ? qtext(HilfeText::farben_kontrast, hintergrund) : hintergrund));
+           .arg(qtext(HilfeText::farben_titel,
+                      kontrast ? qtext(HilfeText::farben_kontrast, hintergrund) : hintergrund));
   s += farbzeile(farbe(z.farbe_hintergrund), qtext(HilfeText::farbe_hintergrund));
   s += farbzeile(farbe(z.farbe_vordergrund), qtext(HilfeText::farbe_vordergrund));
   s += farbzeile(farbe(z.farbe_ein), qtext(HilfeText::farbe_ein));
