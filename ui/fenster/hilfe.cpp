@@ -7,7 +7,7 @@
 #include "signal/szenarien.h"
 #include "signal/texte/hilfe.h"
 #include "display/kontrast.h"
-#include "ui/fenster/tasten.h"
+#include "signal/tastentabelle.h"
 #include "ui/fenster/zoom.h"
 #include "ui/qtext.h"
 
@@ -30,9 +30,9 @@ QString farbzeile(Farbe c, const QString& bedeutung) {
       .arg(name, bedeutung, rgb(c));
 }
 
-QString tastenzeile(const char* tasten, const char* wirkung) {
+QString tastenzeile(const Tastenzeile& zeile) {
   return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-      .arg(QString::fromUtf8(tasten), QString::fromUtf8(wirkung));
+      .arg(QString::fromStdString(tasten_gezeigt(zeile)), qtext(zeile.wirkung));
 }
 
 // The explanation: a heading and a paragraph for each topic.
@@ -81,7 +81,7 @@ QString hilfe_html(const Zustand& z, bool kontrast) {
   s += QStringLiteral("</table>");
 
   s += QStringLiteral("<h3>%1</h3><table cellspacing=\"2\" cellpadding=\"3\">").arg(qtext(HilfeText::tasten_titel));
-  for (const Tastenzeile& zeile : tastentabelle()) s += tastenzeile(zeile.tasten, zeile.wirkung);
+  for (const Tastenzeile& zeile : tastentabelle()) s += tastenzeile(zeile);
   s += QStringLiteral("</table>");
 
   s += QStringLiteral("<h3>%1</h3>").arg(qtext(HilfeText::vorlesung_titel));
@@ -90,10 +90,10 @@ QString hilfe_html(const Zustand& z, bool kontrast) {
     s += QStringLiteral("<p>%1</p>").arg(qtext(absatz));
   s += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"2\" cellpadding=\"3\">")
            .arg(qtext(HilfeText::szenarien_titel));
-  int nummer = 1;
+  std::size_t nummer = 1;
   for (const Szenario& sz : szenarien())
     s += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-             .arg(qtext(HilfeText::szenario_taste, QString::number(nummer++)),
+             .arg(QString::fromStdString(tastenname(szenariotaste(nummer++).value_or(""))),
                   qtext(HilfeText::szenario_zeile, QString::fromUtf8(sz.titel).toHtmlEscaped(),
                         QString::fromUtf8(sz.name), QString::fromUtf8(sz.satz).toHtmlEscaped()));
   s += QStringLiteral("</table>");
