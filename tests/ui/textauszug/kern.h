@@ -4,7 +4,8 @@
 // them and as they are spoken, the notices a screen reader gets after an
 // action, the scenarios and the header of the table of values.
 #include <QString>
-#include <algorithm>
+#include <array>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -38,15 +39,14 @@ inline Auszug kern_auszug(const QString& sprache) {
   Auszug a(QStringLiteral("Textauszug: die Diagramme in Worten"), sprache);
   for (const QStringList& e : einstellungstabelle()) {
     const Zustand z = zustand_aus(e);
-    const QString s = einstellungsname(e);
-    a.abschnitt(s);
+    a.abschnitt(einstellungsname(e));
     for (std::size_t d = 0; d < DIAGRAMME.size(); ++d) {
       const Diagramm diagramm = DIAGRAMME[d];
       const QString k = QStringLiteral("diagramm[%1]").arg(d);
       a.eintrag(k + ".name", q(diagrammname(diagramm)));
       a.eintrag(k + ".beschreibung", q(diagrammbeschreibung(z, diagramm)));
-      // The readouts of the first, middle and last element, and in a
-      // spectrum of every line.
+      // The readouts of the first, middle and last element, and of every
+      // line of a spectrum that has at most 24.
       const std::vector<Diagrammelement> elemente = diagrammelemente(z, diagramm);
       const int n = static_cast<int>(elemente.size());
       a.eintrag(k + ".elemente", QString::number(n));
@@ -57,10 +57,10 @@ inline Auszug kern_auszug(const QString& sprache) {
       if (spektrum && n <= 24)
         for (int i = 0; i < n; ++i) auswahl.insert(i);
       for (const int i : auswahl) {
-        const QString e = QStringLiteral("%1.element[%2]").arg(k).arg(i);
+        const QString ek = QStringLiteral("%1.element[%2]").arg(k).arg(i);
         const std::string& text = elemente[static_cast<std::size_t>(i)].ablesung;
-        a.eintrag(e, q(text));
-        a.eintrag(e + ".gesprochen", q(sprechtext(text)));
+        a.eintrag(ek, q(text));
+        a.eintrag(ek + ".gesprochen", q(sprechtext(text)));
       }
     }
     for (const auto& [x, y] : FESTE_PUNKTE)
