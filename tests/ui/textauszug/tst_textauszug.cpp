@@ -8,6 +8,7 @@
 #include <QAccessibleValueInterface>
 #include <QButtonGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QHelpEvent>
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 
 #include "signal/szenarien.h"
 #include "tests/ui/fenster_oeffnen.h"
@@ -39,6 +41,7 @@
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/bild_speichern_unter.h"
 #include "ui/bilder/bildschirm_speichern.h"
+#include "ui/bilder/bmp_datei.h"
 #include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/hauptfenster.h"
@@ -314,6 +317,10 @@ class TstTextauszug : public QObject {
     schreibfehler.schreiben = [](const QImage&, int, QIODevice&, QString*) { return false; };
     mitschrift.fall(QStringLiteral("Schreibfehler"), true);
     QCOMPARE(bildschirm_speichern(mitschrift, schreibfehler).art, Speicherergebnis::fehlgeschlagen);
+    Bildschirmaufnahme sechzehn_bit = aufnahme;
+    sechzehn_bit.bits = 16;
+    mitschrift.fall(QStringLiteral("16 Bit pro Pixel"), true);
+    QCOMPARE(bildschirm_speichern(mitschrift, sechzehn_bit).art, Speicherergebnis::fehlgeschlagen);
     Bildschirmaufnahme ohne_bild;
     ohne_bild.bildschirm = [] { return QImage(); };
     mitschrift.fall(QStringLiteral("kein Bild"), true);
@@ -339,14 +346,27 @@ class TstTextauszug : public QObject {
     w->speicherort_setzen([&ordner] { return ordner.filePath(QStringLiteral("fehlt/werte.csv")); });
     mitschrift.fall(QStringLiteral("fehlt/werte.csv"), false);
     QVERIFY(!w->speichern());
+    // A FIFO nobody reads: the window does not wait for a reader.
+    QVERIFY(::mkfifo(QFile::encodeName(ordner.filePath(QStringLiteral("werte.fifo"))).constData(), 0644) == 0);
+    w->speicherort_setzen([&ordner] { return ordner.filePath(QStringLiteral("werte.fifo")); });
+    mitschrift.fall(QStringLiteral("werte.fifo ohne Leser"), false);
+    QVERIFY(!w->speichern());
+    QFile::remove(ordner.filePath(QStringLiteral("werte.fifo")));
     w->close();
 
     a.abschnitt(QStringLiteral("Gründe, aus denen ein Schreiben scheitert"));
     for (const int nummer : {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS, ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, ELOOP,
                              EEXIST, EIO, ENXIO, ENODEV, EPIPE, EBADF, ETXTBSY, EBUSY, EXDEV, EMFILE, ENFILE, ENOMEM,
-                             EAGAIN, EINVAL, ESTALE, ENOTCONN, ECONNRESET, EOPNOTSUPP, EHOSTDOWN, 4000})
-      a.eintrag(QStringLiteral("fehlergrund(%1)").arg(QString::fromLatin1(strerrorname_np(nummer) ? strerrorname_np(nummer) : "4000")),
+                             EAGAIN, EINVAL, ESTALE, ENOTCONN, ECONNRESET, EOPNOTSUPP, EHOSTDOWN, 4000}) {
+      const char* name = strerrorname_np(nummer);
+      a.eintrag(QStringLiteral("fehlergrund(%1)").arg(name ? QString::fromLatin1(name) : QString::number(nummer)),
                 fehlergrund(nummer));
+    }
+    QBuffer puffer;
+    QVERIFY(puffer.open(QIODevice::WriteOnly));
+    QString grund;
+    QVERIFY(!bmp_schreiben(QImage(), 24, puffer, &grund));
+    a.eintrag(QStringLiteral("bmp_schreiben(leeres Bild)"), grund);
 
     a.abschnitt(QStringLiteral("Notizen"));
     int nummer = 0;
@@ -431,6 +451,7 @@ int main(int argc, char* argv[]) {
   qputenv("LANG", "C.UTF-8");
   qputenv("PULSE_SERVER", "unix:/nicht-vorhanden/pulse");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_QPA_PLATFORMTHEME");  // Qt's own file dialog, not a desktop's
   QApplication app(argc, argv);
   programm_benennen();
   anwendung_einrichten(app);
