@@ -221,6 +221,7 @@ def auszug(site):
         a.abschnitt("Dokument")
         a.eintrag("titel", s.js("return document.title"))
         a.eintrag("sprache", s.js("return document.documentElement.lang"))
+        a.eintrag("sprache des browsers", s.js("return navigator.language"))
         a.abschnitt("Elemente beim Start")
         s.elemente(a)
         a.abschnitt("Zugänglichkeitsbaum beim Start")
@@ -275,6 +276,9 @@ def auszug(site):
 
 def main():
     site, referenzordner, neuordner = sys.argv[1:4]
+    if SPRACHE not in CHROMIUM_SPRACHE:
+        print("textauszug_seite.py: nur die Sprache de gibt es bisher, nicht %s" % SPRACHE)
+        return 1
     neu = auszug(site)
     name = os.path.join(SPRACHE, "seite.txt")
     geschrieben = os.path.join(neuordner, name)
