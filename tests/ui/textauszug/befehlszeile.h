@@ -6,6 +6,7 @@
 // standard output and standard error; the folder it ran in is <ORDNER>.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -81,6 +82,8 @@ class Befehlsfolge {
     if (!aus.isEmpty()) a.eintrag(k + ".ausgabe", aus);
     if (!fehler.isEmpty()) a.eintrag(k + ".fehler", fehler);
   }
+
+  QString pfad(const QString& name) const { return QDir(ordner_.path()).filePath(name); }
 
   // The folder of the moment, however it is spelled, as <ORDNER>; the
   // program's path (--help names it as it was called) as <PROGRAMM>.
@@ -167,6 +170,24 @@ inline Auszug befehlszeile_auszug(const QString& sprache) {
   Befehl plattform{QStringLiteral("Plattform, die es nicht gibt"), {}};
   plattform.umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("gibtsnicht"));
   folge.ausfuehren(a, plattform);
+
+  // What a picture says of itself: the program and the command line that
+  // draws it again (the PNG's text chunks, the SVG's title and description).
+  a.abschnitt(QStringLiteral("Metadaten der Bilder"));
+  folge.ausfuehren(a, {QStringLiteral("PNG"),
+                       {"--signal", "rechteck", "--f-ein", "80", "--f-sperr", "1.5", "--t-max", "120", "--phasen",
+                        "10,20", "--schwarz", "--kontrast", "--nur-diagramme", "--skala", "1.5", "--bild", "mein bild.png"}});
+  const QImage png(folge.pfad(QStringLiteral("mein bild.png")));
+  for (const QString& schluessel : png.textKeys())
+    a.eintrag(QStringLiteral("mein bild.png: Text %1").arg(schluessel), png.text(schluessel));
+  folge.ausfuehren(a, {QStringLiteral("SVG"), {"--signal", "dreieck", "--bild", "neu.svg"}});
+  QFile svg(folge.pfad(QStringLiteral("neu.svg")));
+  const QString xml = svg.open(QIODevice::ReadOnly) ? QString::fromUtf8(svg.readAll()) : QString();
+  for (const char* element : {"title", "desc"}) {
+    const QRegularExpression re(QStringLiteral("<%1>(.*?)</%1>").arg(QLatin1String(element)),
+                                QRegularExpression::DotMatchesEverythingOption);
+    a.eintrag(QStringLiteral("neu.svg: <%1>").arg(QLatin1String(element)), re.match(xml).captured(1));
+  }
 
   a.abschnitt(QStringLiteral("Daten und Wertetabelle"));
   const std::vector<QStringList> einstellungen{
