@@ -1,9 +1,10 @@
 #pragma once
 // The command line in the dump: the real program run with --help,
 // --version, --szenarien, a table of faulty calls (one for every error line
-// the command line has), the text outputs --daten and --tabelle, and the
-// lines it writes when it finds no screen. Each call with its exit status,
-// standard output and standard error; the folder it ran in is <ORDNER>.
+// the command line has), the lines it writes when it finds no screen, the
+// command line a picture carries in its metadata, and the text outputs
+// --daten and --tabelle. Each call with its exit status, standard output and
+// standard error; the folder it ran in is <ORDNER>, the program <PROGRAMM>.
 #include <QDir>
 #include <QFile>
 #include <QImage>
