@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "signal/einstellungen.h"
+#include "signal/texte/vorlesung.h"
 #include "signal/zustand.h"
 
 // Teaching scenarios: fixed settings for a lecture, each with a name for the
-// command line, a German title and one German sentence on what it shows.
+// command line, a title and one sentence on what it shows, the two in the
+// catalogue (signal/texte/vorlesung.inc): text(s.titel), text(s.satz).
 struct Szenario {
-  const char* name;   // lower-case ASCII, for --szenario
-  const char* titel;  // for menus, in UTF-8
-  const char* satz;   // what the setting shows, one sentence in UTF-8
+  const char* name;       // lower-case ASCII, for --szenario
+  VorlesungsText titel;   // for menus
+  VorlesungsText satz;    // what the setting shows, one sentence
   Signalart signal;
   int fein_position;    // SB_fein, FEIN_POS_MIN … FEIN_POS_MAX: f_ein = position × 5 kHz
   int fsperr_position;  // SB_fsperr, FSPERR_POS_MIN … FSPERR_POS_MAX: f_sperr = (position + 0.5) kHz
