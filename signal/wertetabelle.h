@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "signal/spektrallinien.h"
@@ -34,4 +35,4 @@ struct Wertetabelle {
 Wertetabelle wertetabelle(const Zustand& z);
 
 // "Eingangsspektrum", "PAM-Spektrum" or "Ausgangsspektrum".
-const char* spektrum_name(Spektrum s);
+const std::string& spektrum_name(Spektrum s);
