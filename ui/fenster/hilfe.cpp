@@ -6,7 +6,7 @@
 
 #include "signal/szenarien.h"
 #include "display/kontrast.h"
-#include "ui/fenster/tasten.h"
+#include "signal/tastentabelle.h"
 #include "ui/fenster/zoom.h"
 
 namespace {
@@ -28,9 +28,9 @@ QString farbzeile(Farbe c, const QString& bedeutung) {
       .arg(name, bedeutung, rgb(c));
 }
 
-QString tastenzeile(const char* tasten, const char* wirkung) {
+QString tastenzeile(const Tastenzeile& zeile) {
   return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-      .arg(QString::fromUtf8(tasten), QString::fromUtf8(wirkung));
+      .arg(QString::fromStdString(tasten_gezeigt(zeile)), QString::fromStdString(text(zeile.wirkung)));
 }
 
 const char* const ERKLAERUNG = R"(
@@ -112,7 +112,7 @@ QString hilfe_html(const Zustand& z, bool kontrast) {
   s += QStringLiteral("</table>");
 
   s += QStringLiteral("<h3>Tasten</h3><table cellspacing=\"2\" cellpadding=\"3\">");
-  for (const Tastenzeile& zeile : tastentabelle()) s += tastenzeile(zeile.tasten, zeile.wirkung);
+  for (const Tastenzeile& zeile : tastentabelle()) s += tastenzeile(zeile);
   s += QStringLiteral("</table>");
 
   s += QStringLiteral(
@@ -128,10 +128,10 @@ QString hilfe_html(const Zustand& z, bool kontrast) {
       "Phase, Herkunft und Durchlass, dazu die Abtastwerte u[k]; das Fenster folgt den Reglern, kopiert "
       "alles als Text und speichert es als CSV-Datei für eine deutsche Tabellenkalkulation.</p>"
       "<p><b>Szenarien:</b></p><table cellspacing=\"2\" cellpadding=\"3\">");
-  int nummer = 1;
+  std::size_t nummer = 1;
   for (const Szenario& sz : szenarien())
-    s += QStringLiteral("<tr><td><b>Alt+%1</b></td><td><b>%2</b> (%3): %4</td></tr>")
-             .arg(nummer++)
+    s += QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b> (%3): %4</td></tr>")
+             .arg(QString::fromStdString(tastenname(szenariotaste(nummer++).value_or(""))))
              .arg(QString::fromUtf8(text(sz.titel)).toHtmlEscaped(), QString::fromUtf8(sz.name),
                   QString::fromUtf8(text(sz.satz)).toHtmlEscaped());
   s += QStringLiteral("</table>");
