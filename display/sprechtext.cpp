@@ -1,5 +1,6 @@
 #include "display/sprechtext.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <utility>
@@ -79,11 +80,16 @@ std::string dialog_sprechtext(const std::string& bildschirmtext) {
   std::string s = bildschirmtext;
   for (char& c : s)
     if (c == '\n' || c == '\t') c = ' ';
-  // The dialogs mark a name >>so<<; speech quotes it as the language does.
-  const std::string zitat = text(T::dialog_name);
-  const auto name = zitat.find("%1");
-  const std::pair<std::string, std::string> zeichen[] = {
-      {">>", zitat.substr(0, name)}, {"<<", zitat.substr(name + 2)}, {"[ ", "("}, {" ]", ")"}, {"- ", "-"}, {" ?", "?"}};
+  // The dialogs mark a name >>so<<; speech quotes it as the language does:
+  // what stands before and after the name in that text.
+  const std::string& zitat = text(T::dialog_name);
+  const std::size_t name = std::min(zitat.find("%1"), zitat.size());
+  const std::pair<std::string, std::string> zeichen[] = {{">>", zitat.substr(0, name)},
+                                                         {"<<", zitat.substr(std::min(name + 2, zitat.size()))},
+                                                         {"[ ", "("},
+                                                         {" ]", ")"},
+                                                         {"- ", "-"},
+                                                         {" ?", "?"}};
   for (const auto& [was, womit] : zeichen) ersetzen(s, was, womit);
   // Letters spaced out for emphasis, "N I C H T": one word in small letters.
   std::string t;
