@@ -6,6 +6,16 @@
 
 namespace {
 
+// A row of the table: a scenario with its texts by their keys.
+struct Zeile {
+  const char* name;
+  VorlesungsText titel;
+  VorlesungsText satz;
+  Signalart signal;
+  int fein_position, fsperr_position, tmax_index;
+  std::vector<int> phasen_grad;
+};
+
 constexpr Signalart EINE = Signalart::eine_frequenz, RECHTECK = Signalart::rechteck_band,
                     DREIECK = Signalart::dreieck_band;
 
@@ -16,7 +26,7 @@ const std::vector<int> NULLPHASEN(10, 0);
 // CB_tmax indices.
 constexpr int TS_20 = 2, TS_40 = 3, TS_60 = 4;
 
-const std::array<Szenario, 9> SZENARIEN{{
+const std::array<Zeile, 9> SZENARIEN{{
     {"kein-aliasing", VorlesungsText::szenario_kein_aliasing, VorlesungsText::szenario_kein_aliasing_satz,
      EINE, 2, 50, TS_40, NULLPHASE},
     {"knapp-unter", VorlesungsText::szenario_knapp_unter, VorlesungsText::szenario_knapp_unter_satz,
@@ -51,10 +61,32 @@ const char* signalwert(Signalart a) {
 
 }  // namespace
 
-std::span<const Szenario> szenarien() { return SZENARIEN; }
+std::span<const Szenario> szenarien() {
+  // Filled on the first call, which any thread may make; the texts are
+  // written anew in place when the language has changed since, so a scenario
+  // a caller holds stays valid.
+  static Sprache texte_in = sprache();
+  static std::array<Szenario, SZENARIEN.size()> liste = [] {
+    std::array<Szenario, SZENARIEN.size()> a;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const Zeile& z = SZENARIEN[i];
+      a[i] = {z.name, text(z.titel), text(z.satz), z.signal, z.fein_position, z.fsperr_position, z.tmax_index,
+              z.phasen_grad};
+    }
+    return a;
+  }();
+  if (texte_in != sprache()) {
+    texte_in = sprache();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      liste[i].titel = text(SZENARIEN[i].titel);
+      liste[i].satz = text(SZENARIEN[i].satz);
+    }
+  }
+  return liste;
+}
 
 const Szenario* szenario_finden(std::string_view name) {
-  for (const Szenario& s : SZENARIEN)
+  for (const Szenario& s : szenarien())
     if (name == s.name) return &s;
   return nullptr;
 }

@@ -191,11 +191,11 @@ TEST(Szenarien, NamesTitlesAndSentences) {
   for (const Szenario& s : szenarien()) {
     SCOPED_TRACE(s.name);
     EXPECT_TRUE(namen.insert(s.name).second) << "name twice";
-    EXPECT_TRUE(titel.insert(text(s.titel)).second) << "title twice";
+    EXPECT_TRUE(titel.insert(s.titel).second) << "title twice";
     EXPECT_TRUE(std::regex_match(s.name, name_muster));
-    EXPECT_TRUE(std::regex_match(text(s.satz), satz_muster)) << text(s.satz);
-    EXPECT_EQ(text(s.satz).find("  "), std::string::npos);
-    EXPECT_LE(text(s.satz).size(), 200u) << "short enough for the note";
+    EXPECT_TRUE(std::regex_match(s.satz, satz_muster)) << s.satz;
+    EXPECT_EQ(std::string(s.satz).find("  "), std::string::npos);
+    EXPECT_LE(std::string(s.satz).size(), 200u) << "short enough for the note";
     // Within the controls' ranges.
     EXPECT_GE(s.fein_position, 1);
     EXPECT_LE(s.fein_position, 16);

@@ -132,8 +132,8 @@ QString hilfe_html(const Zustand& z, bool kontrast) {
   for (const Szenario& sz : szenarien())
     s += QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b> (%3): %4</td></tr>")
              .arg(QString::fromStdString(tastenname(szenariotaste(nummer++).value_or(""))))
-             .arg(QString::fromUtf8(text(sz.titel)).toHtmlEscaped(), QString::fromUtf8(sz.name),
-                  QString::fromUtf8(text(sz.satz)).toHtmlEscaped());
+             .arg(QString::fromUtf8(sz.titel).toHtmlEscaped(), QString::fromUtf8(sz.name),
+                  QString::fromUtf8(sz.satz).toHtmlEscaped());
   s += QStringLiteral("</table>");
   return s;
 }

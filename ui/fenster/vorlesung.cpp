@@ -47,7 +47,7 @@ QString balkenname(const TForm1& f, const QScrollBar* b) {
 }  // namespace
 
 void szenario_nennen(TForm1& fenster, const Szenario& s) {
-  notiz_geben(fenster, QStringLiteral("%1\n%2").arg(QString::fromUtf8(text(s.titel)), QString::fromUtf8(text(s.satz))));
+  notiz_geben(fenster, QStringLiteral("%1\n%2").arg(QString::fromUtf8(s.titel), QString::fromUtf8(s.satz)));
 }
 
 Vorlesung::Vorlesung(TForm1& fenster)
@@ -55,7 +55,7 @@ Vorlesung::Vorlesung(TForm1& fenster)
   const QList<QKeySequence> szenariotasten = tastenfolgen(Befehl::szenario);
   int nummer = 1;
   for (const Szenario& s : szenarien()) {
-    QAction* a = aktion(QString::fromUtf8(text(s.titel)),
+    QAction* a = aktion(QString::fromUtf8(s.titel),
                         szenariotasten.value(nummer - 1));
     connect(a, &QAction::triggered, this, [this, &s] { szenario_waehlen(s); });
     szenario_aktionen_.push_back(a);

@@ -10,7 +10,7 @@ QString szenarienliste() {
     text += QStringLiteral("%1  %2  %3\n    %4\n    %5\n")
                 .arg(QString::fromUtf8(s.name).leftJustified(14),
                      QString::fromStdString(tastenname(szenariotaste(nummer++).value_or(""))),
-                     QString::fromUtf8(::text(s.titel)), QString::fromUtf8(::text(s.satz)),
+                     QString::fromUtf8(s.titel), QString::fromUtf8(s.satz),
                      QString::fromStdString(szenario_optionen(s)));
   return text;
 }

@@ -268,7 +268,7 @@ class TstVorlesung : public QObject {
     fenster_einstellen(geoeffnet.f, *a);
     // A scenario names its point in a note.
     QCOMPARE(notiztext(geoeffnet.f).isEmpty(), a->szenario == nullptr);
-    if (a->szenario) QVERIFY(notiztext(geoeffnet.f).contains(QString::fromUtf8(text(a->szenario->satz))));
+    if (a->szenario) QVERIFY(notiztext(geoeffnet.f).contains(QString::fromUtf8(a->szenario->satz)));
     Fenster hand;
     const Tabelle<Real, 1, 100> start = hand.z.phi;
     von_hand(hand.f, stellung);
@@ -303,7 +303,7 @@ class TstVorlesung : public QObject {
     zeigt(per_taste.f, stellung, n);
     QVERIFY(per_taste.f.isVisible());  // Alt+digit reached no button
     // The note names the scenario and its point, and is no part of the picture.
-    QCOMPARE(notiztext(per_taste.f), QString::fromUtf8(text(s.titel)) + QLatin1Char(' ') + QString::fromUtf8(text(s.satz)));
+    QCOMPARE(notiztext(per_taste.f), QString::fromUtf8(s.titel) + QLatin1Char(' ') + QString::fromUtf8(s.satz));
 
     // The same through the context menu of the plots.
     Fenster per_menue;
@@ -313,7 +313,7 @@ class TstVorlesung : public QObject {
     QVERIFY(untermenue);
     QCOMPARE(untermenue->actions().size(), int(::szenarien().size()));
     QAction* eintrag = untermenue->actions()[nummer];
-    QCOMPARE(eintrag->text(), QString::fromUtf8(text(s.titel)));
+    QCOMPARE(eintrag->text(), QString::fromUtf8(s.titel));
     QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + nummer)));
     eintrag->trigger();
     zeigt(per_menue.f, stellung, neu_berechnet(stellung, Zustand{}.phi));
