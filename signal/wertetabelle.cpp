@@ -19,14 +19,15 @@ Wertetabelle wertetabelle(const Zustand& z) {
   return t;
 }
 
-const std::string& spektrum_name(Spektrum s) {
+// The catalogue's texts live as long as the program.
+const char* spektrum_name(Spektrum s) {
   switch (s) {
     case Spektrum::eingang:
-      return text(VorlesungsText::tabelle_eingangsspektrum);
+      return text(VorlesungsText::tabelle_eingangsspektrum).c_str();
     case Spektrum::pam:
-      return text(VorlesungsText::tabelle_pamspektrum);
+      return text(VorlesungsText::tabelle_pamspektrum).c_str();
     case Spektrum::ausgang:
       break;
   }
-  return text(VorlesungsText::tabelle_ausgangsspektrum);
+  return text(VorlesungsText::tabelle_ausgangsspektrum).c_str();
 }

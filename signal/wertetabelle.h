@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "signal/spektrallinien.h"
@@ -34,5 +33,6 @@ struct Wertetabelle {
 // Reads the state as berechnen left it.
 Wertetabelle wertetabelle(const Zustand& z);
 
-// "Eingangsspektrum", "PAM-Spektrum" or "Ausgangsspektrum".
-const std::string& spektrum_name(Spektrum s);
+// "Eingangsspektrum", "PAM-Spektrum" or "Ausgangsspektrum", in the language
+// in force (signal/texte/vorlesung.inc).
+const char* spektrum_name(Spektrum s);
