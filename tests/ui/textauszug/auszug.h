@@ -96,7 +96,7 @@ class Auszug {
 
 // The language the dump is taken in: MUSTROLAN_TEXTAUSZUG_SPRACHE, "de"
 // where unset. Each language has its own folder of references.
-inline QString sprache() {
+inline QString auszugssprache() {
   const QString s = qEnvironmentVariable("MUSTROLAN_TEXTAUSZUG_SPRACHE");
   return s.isEmpty() ? QStringLiteral("de") : s;
 }
@@ -109,8 +109,8 @@ inline QString sprache() {
 inline QString vergleichen(const QString& referenzordner, const QString& neuordner, const QString& name,
                            const Auszug& auszug) {
   const QByteArray neu = auszug.text().toUtf8();
-  const QString referenz = QDir(referenzordner).filePath(sprache() + QLatin1Char('/') + name + ".txt");
-  const QString geschrieben = QDir(neuordner).filePath(sprache() + QLatin1Char('/') + name + ".txt");
+  const QString referenz = QDir(referenzordner).filePath(auszugssprache() + QLatin1Char('/') + name + ".txt");
+  const QString geschrieben = QDir(neuordner).filePath(auszugssprache() + QLatin1Char('/') + name + ".txt");
   const auto schreiben = [&neu](const QString& pfad) {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     QFile f(pfad);

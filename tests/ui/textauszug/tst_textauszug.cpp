@@ -122,7 +122,7 @@ class TstTextauszug : public QObject {
 
   // A dump whose folders of the moment show as <ORDNER>.
   Auszug auszug(const QString& titel) const {
-    Auszug a(titel, sprache());
+    Auszug a(titel, auszugssprache());
     a.ersetzen(QDir(arbeitsordner.path()).canonicalPath(), QStringLiteral("<ORDNER>"));
     a.ersetzen(arbeitsordner.path(), QStringLiteral("<ORDNER>"));
     return a;
@@ -259,11 +259,11 @@ class TstTextauszug : public QObject {
     int zeile = 0;
     for (const Tastenzeile& t : tastentabelle()) {
       const QString k = QStringLiteral("taste[%1]").arg(zeile++);
-      a.eintrag(k + ".tasten", QString::fromUtf8(t.tasten));
-      a.eintrag(k + ".wirkung", QString::fromUtf8(t.wirkung));
+      a.eintrag(k + ".tasten", QString::fromStdString(tasten_gezeigt(t)));
+      a.eintrag(k + ".wirkung", QString::fromStdString(text(t.wirkung)));
       for (const Kuerzel& kuerzel : t.kuerzel)
         a.eintrag(QStringLiteral("%1.kuerzel[%2]").arg(k).arg(static_cast<int>(kuerzel.befehl)),
-                  QKeySequence::listToString(kuerzel.folgen, QKeySequence::NativeText));
+                  QKeySequence::listToString(qtastenfolgen(kuerzel.folgen), QKeySequence::NativeText));
     }
 
     // The window "Werte" in full, then its rows in another setting.
@@ -431,9 +431,9 @@ class TstTextauszug : public QObject {
     pruefen(QStringLiteral("meldungen"), a);
   }
 
-  void kern() { pruefen(QStringLiteral("kern"), kern_auszug(sprache())); }
+  void kern() { pruefen(QStringLiteral("kern"), kern_auszug(auszugssprache())); }
 
-  void befehlszeile() { pruefen(QStringLiteral("befehlszeile"), befehlszeile_auszug(sprache())); }
+  void befehlszeile() { pruefen(QStringLiteral("befehlszeile"), befehlszeile_auszug(auszugssprache())); }
 };
 
 // As the program starts: its name, Qt's German texts, its style. The locale
@@ -443,8 +443,8 @@ class TstTextauszug : public QObject {
 // window adds only for an active screen reader, the spoken value labels,
 // meldungen takes from the core.)
 int main(int argc, char* argv[]) {
-  if (sprache() != QLatin1String("de")) {
-    std::fprintf(stderr, "tst_textauszug: nur die Sprache de gibt es bisher, nicht %s\n", qPrintable(sprache()));
+  if (auszugssprache() != QLatin1String("de")) {
+    std::fprintf(stderr, "tst_textauszug: nur die Sprache de gibt es bisher, nicht %s\n", qPrintable(auszugssprache()));
     return 1;
   }
   qputenv("LC_ALL", "C.UTF-8");
