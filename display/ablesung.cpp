@@ -7,9 +7,12 @@
 #include "display/diagramme/spektrumpanels.h"
 #include "display/flaeche/zeichenflaeche.h"
 #include "signal/spektrallinien.h"
+#include "signal/texte/sprache.h"
 #include "signal/zahltext.h"
 
 namespace {
+
+using T = SprachText;
 
 const std::string MINUS = "\u2212";
 
@@ -28,9 +31,15 @@ std::string zahl(Real v, int stellen, int mindestens = 0) {
   return (v < 0 && !null ? MINUS : std::string{}) + s;
 }
 
-std::string khz(Real f_hz) { return zahl(f_hz / 1000, 3) + " kHz"; }
+std::string khz(Real f_hz) { return text(T::ablesung_khz, {zahl(f_hz / 1000, 3)}); }
 std::string wert(Real u) { return zahl(u, 4, 4); }
 std::string nummer(int n) { return std::to_string(n); }
+
+// A further line of a readout.
+void zeile_dazu(std::string& s, const std::string& zeile) {
+  s += '\n';
+  s += zeile;
+}
 
 // ---- Spectrum panels ----
 
@@ -54,31 +63,25 @@ std::string herkunft_ablesen(const Zustand& z, Panel p, int j, const Linie& l) {
   if (z.n_komp < 1) return {};  // no components before the first computation
   const Herkunft h = herkunft(z, p, j);
   const int i = h.komponente;
-  const std::string fi = "f_" + nummer(i);
   const std::string fs = zahl(z.f_s / 1000, 3), fk = zahl(z.f_komp[i] / 1000, 3);
   switch (h.art) {
     case Linienart::basisband:
     case Linienart::basisband_negativ:
-      return herkunft_text(h) + " (" + fi + " = " + khz(z.f_komp[i]) + ")";
+      return text(T::ablesung_basisband, {herkunft_text(h), nummer(i), khz(z.f_komp[i])});
     case Linienart::spiegel_plus_fs:
-      return herkunft_text(h) + ": f_s " + MINUS + " " + fi + " = " + fs + " " + MINUS + " " + fk + " = " +
-             khz(l.f);
+      return text(T::ablesung_spiegel_plus_fs, {herkunft_text(h), nummer(i), fs, fk, khz(l.f)});
     case Linienart::spiegel_minus_fs:
       break;
   }
-  return herkunft_text(h) + ": " + fi + " " + MINUS + " f_s = " + fk + " " + MINUS + " " + fs + " = " +
-         khz(l.f);
+  return text(T::ablesung_spiegel_minus_fs, {herkunft_text(h), nummer(i), fs, fk, khz(l.f)});
 }
 
 std::string linientext(const Zustand& z, Panel p, int j, const Linie& l) {
-  std::string s = "f = " + khz(l.f) + " = " + zahl(l.f / z.f_s, 3, 2) + " f_s, Amplitude " + zahl(l.A, 3) +
-                  "\n" + herkunft_ablesen(z, p, j, l);
-  if (p == Panel::ausgang) {
-    const std::string grenze = "f_sperr = " + khz(z.f_sperr);
-    const std::string betrag = "|f| = " + khz(std::fabs(l.f));
-    s += durchgelassen(z, l.f) ? "\nvom Tiefpass durchgelassen: " + betrag + " < " + grenze
-                               : "\nvom Tiefpass gesperrt: " + betrag + " \u2265 " + grenze;
-  }
+  std::string s = text(T::ablesung_linie, {khz(l.f), zahl(l.f / z.f_s, 3, 2), zahl(l.A, 3)});
+  zeile_dazu(s, herkunft_ablesen(z, p, j, l));
+  if (p == Panel::ausgang)
+    zeile_dazu(s, text(durchgelassen(z, l.f) ? T::ablesung_durchgelassen : T::ablesung_gesperrt,
+                       {khz(std::fabs(l.f)), khz(z.f_sperr)}));
   return s;
 }
 
@@ -104,11 +107,11 @@ std::vector<Treffer> linien_unter(const Zustand& z, Panel p, int x, int y) {
 
 std::string spektrumablesung(const Zustand& z, Panel p, int x, int y) {
   const std::vector<Treffer> treffer = linien_unter(z, p, x, y);
-  const char* titel = p == Panel::eingang ? "Linienspektrum des Eingangssignals"
-                      : p == Panel::pam   ? "Linienspektrum des PAM-Signals"
-                                          : "Linienspektrum des rekonstruierten Signals";
+  const T titel = p == Panel::eingang ? T::name_spektrum_eingang
+                  : p == Panel::pam   ? T::name_spektrum_pam
+                                      : T::ablesung_spektrum_ausgang;
   if (!treffer.empty()) {
-    std::string s = titel;
+    std::string s = text(titel);
     for (const Treffer& t : treffer) {
       const Linie& l = p == Panel::eingang ? z.spektrum_ein[t.j] : z.spektrum_pam[t.j];
       s += "\n\n" + linientext(z, p, t.j, l);
@@ -120,32 +123,28 @@ std::string spektrumablesung(const Zustand& z, Panel p, int x, int y) {
   const auto in = [x, y](const Rechteck& r) {
     return r.links <= x && x < r.rechts && r.oben <= y && y < r.unten;
   };
-  const std::string grenze = "(|f| \u2265 f_sperr = " + khz(z.f_sperr) + ")";
-  if (in(b.links))
-    return std::string("Sperrbereich des idealen Tiefpasses\nf = ") + khz(z.f_min) + " \u2026 " +
-           khz(-z.f_sperr) + " " + grenze;
-  if (in(b.rechts))
-    return std::string("Sperrbereich des idealen Tiefpasses\nf = ") + khz(z.f_sperr) + " \u2026 " +
-           khz(z.f_max) + " " + grenze;
+  if (in(b.links)) return text(T::ablesung_sperrbereich, {khz(z.f_min), khz(-z.f_sperr), khz(z.f_sperr)});
+  if (in(b.rechts)) return text(T::ablesung_sperrbereich, {khz(z.f_sperr), khz(z.f_max), khz(z.f_sperr)});
   return {};
 }
 
 // ---- Time panels ----
 
 std::string zeitablesung(const Zustand& z, int zeile, int i, int x) {
-  const char* titel[3] = {"u zeitkontinuierlich (t)", "u zeitdiskret [k]", "u rekonstruiert (t)"};
+  // The time panels' titles, as drawn above them.
+  const T titel[3] = {T::titel_zeit_eingang, T::titel_zeit_pam, T::titel_zeit_ausgang};
   const Real t = i * z.dt;
-  std::string s = std::string(titel[zeile]) + ", Gitterpunkt " + nummer(i) + "\nt = " + zahl(t * 1e6L, 3) +
-                  " \u00b5s = " + zahl(t / z.T_s, 3) + " T_s";
-  if (zeile == 0) return s + "\nu = " + wert(z.u_kont[i]);
-  if (zeile == 2) return s + "\nu = " + wert(z.u_rekon[i]);
-  s += "\nEingangssignal u = " + wert(z.u_kont[i]);
+  std::string s = text(T::ablesung_gitterpunkt, {text(titel[zeile]), nummer(i), zahl(t * 1e6L, 3), zahl(t / z.T_s, 3)});
+  if (zeile != 1) {
+    zeile_dazu(s, text(T::ablesung_wert, {wert(zeile == 0 ? z.u_kont[i] : z.u_rekon[i])}));
+    return s;
+  }
+  zeile_dazu(s, text(T::ablesung_eingangswert, {wert(z.u_kont[i])}));
   // The impulse stroke is 3 pixels wide, centred on its column.
   for (int k = 0; k <= z.n_abtast; ++k) {
     const int xk = abtast_x(z, k);
     if (x < xk + stift_von(3) || x > xk + stift_von(3) + 2) continue;
-    s += "\nImpuls k = " + nummer(k) + " bei t = " + zahl(k * z.T_s * 1e6L, 3) + " \u00b5s: u[" + nummer(k) +
-         "] = " + wert(z.u_abtast[k]);
+    zeile_dazu(s, text(T::ablesung_impuls, {nummer(k), zahl(k * z.T_s * 1e6L, 3), wert(z.u_abtast[k])}));
   }
   return s;
 }

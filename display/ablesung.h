@@ -8,8 +8,9 @@
 #include "signal/zustand.h"
 
 // What lies at the point (x, y) of the plots, in designed coordinates (the
-// 1016 × 706 client area at factor 1), as German text of one or more lines in
-// UTF-8; empty on background. Reads the state as berechnen left it and places
+// 1016 × 706 client area at factor 1), as text of one or more lines in UTF-8
+// (signal/texte/sprache.inc), numbers with the screen's designed point; empty
+// on background. Reads the state as berechnen left it and places
 // everything by the same rules as the drawing.
 //
 // - Spectrum panels: every line whose drawn pixels lie within one column of

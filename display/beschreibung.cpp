@@ -7,12 +7,20 @@
 #include "display/diagramme/skalierung.h"
 #include "display/sprechtext.h"
 #include "signal/spektrallinien.h"
+#include "signal/texte/sprache.h"
 
 namespace {
 
-std::string zahlwort(int n, const char* einzahl, const char* mehrzahl) {
-  return std::to_string(n) + " " + (n == 1 ? einzahl : mehrzahl);
+using T = SprachText;
+
+// "%1 Linie" or "%1 Linien", whichever goes with n in the language in force,
+// with n put in.
+std::string anzahl(int n, T einzahl, T mehrzahl_form) {
+  return einsetzen(mehrzahl(n, einzahl, mehrzahl_form), {std::to_string(n)});
 }
+
+// A sentence after another.
+std::string dazu(const std::string& satz, const std::string& weiterer) { return satz + " " + weiterer; }
 
 bool spiegel(const Herkunft& h) {
   return h.art == Linienart::spiegel_plus_fs || h.art == Linienart::spiegel_minus_fs;
@@ -36,10 +44,11 @@ std::vector<Spektrallinie> aliaslinien(const Zustand& z, bool nur_durchgelassene
 // many more there are.
 std::string spiegelsatz(const Zustand& z, const std::vector<Spektrallinie>& a) {
   const Spektrallinie& l = a.front();
-  std::string s = "Linie bei " + sprech_khz(l.f) + " ist die Spiegellinie von " +
-                  sprech_khz(z.f_komp[l.herkunft.komponente]);
-  if (a.size() > 1) s += ", dazu " + zahlwort(static_cast<int>(a.size()) - 1, "weitere", "weitere");
-  return s;
+  const std::string linie = sprech_khz(l.f), von = sprech_khz(z.f_komp[l.herkunft.komponente]);
+  if (a.size() == 1) return text(T::spiegelsatz, {linie, von});
+  const int weitere = static_cast<int>(a.size()) - 1;
+  return einsetzen(mehrzahl(weitere, T::spiegelsatz_eine_weitere, T::spiegelsatz_weitere),
+                   {linie, von, std::to_string(weitere)});
 }
 
 // The output equals the input when the low-pass passes every baseband line
@@ -60,27 +69,23 @@ int gesperrte_basislinien(const Zustand& z) {
 }
 
 std::string zeitbereich(const Zustand& z) {
-  return "von 0 bis " + sprechzahl(z.t_max * 1e6L, 1) + " Mikrosekunden, " +
-         sprechzahl(z.t_max / z.T_s, 1) + " Abtastperioden";
+  return text(T::zeitbereich, {sprechzahl(z.t_max * 1e6L, 1), sprechzahl(z.t_max / z.T_s, 1)});
 }
 
 std::string eingangsart(const Zustand& z) {
-  if (z.n_komp <= 1) return "eine Kosinusschwingung mit " + sprech_khz(z.f_komp[1]);
-  return std::string("ein ") + (z.dreieck_band ? "dreieckförmiges" : "rechteckförmiges") + " Band aus " +
-         std::to_string(z.n_komp) + " Kosinusschwingungen von " + sprech_khz(z.f_komp[1]) + " bis " +
-         sprech_khz(z.f_komp[z.n_komp]);
+  if (z.n_komp <= 1) return text(T::eingang_kosinus, {sprech_khz(z.f_komp[1])});
+  return text(z.dreieck_band ? T::eingang_dreieckband : T::eingang_rechteckband,
+              {std::to_string(z.n_komp), sprech_khz(z.f_komp[1]), sprech_khz(z.f_komp[z.n_komp])});
 }
 
 std::string ausgangssatz(const Zustand& z) {
-  if (ausgang_gleich_eingang(z)) return "gleich dem Eingangssignal";
+  if (ausgang_gleich_eingang(z)) return text(T::ausgang_gleich);
   const std::vector<Spektrallinie> alias = aliaslinien(z, true);
-  if (!alias.empty())
-    return "nicht gleich dem Eingangssignal: Aliasing, " + spiegelsatz(z, alias);
+  if (!alias.empty()) return text(T::ausgang_aliasing, {spiegelsatz(z, alias)});
   const int gesperrt = gesperrte_basislinien(z);
   if (gesperrt > 0)
-    return "nicht gleich dem Eingangssignal: der Tiefpass sperrt " +
-           zahlwort(gesperrt, "Basisbandlinie", "Basisbandlinien");
-  return "nicht gleich dem Eingangssignal: der Tiefpass lässt Spiegellinien durch";
+    return text(T::ausgang_gesperrt, {anzahl(gesperrt, T::anzahl_basisbandlinie, T::anzahl_basisbandlinien)});
+  return text(T::ausgang_spiegel_durch);
 }
 
 Spektrum spektrum_von(Diagramm d) {
@@ -105,14 +110,14 @@ bool zeitdiagramm(Diagramm d) {
 
 std::string diagrammname(Diagramm d) {
   switch (d) {
-    case Diagramm::eingang_zeit: return "Eingangssignal über der Zeit";
-    case Diagramm::pam_zeit: return "PAM-Signal über der Zeit";
-    case Diagramm::ausgang_zeit: return "Rekonstruiertes Ausgangssignal über der Zeit";
-    case Diagramm::eingang_spektrum: return "Linienspektrum des Eingangssignals";
-    case Diagramm::pam_spektrum: return "Linienspektrum des PAM-Signals";
+    case Diagramm::eingang_zeit: return text(T::name_zeit_eingang);
+    case Diagramm::pam_zeit: return text(T::name_zeit_pam);
+    case Diagramm::ausgang_zeit: return text(T::name_zeit_ausgang);
+    case Diagramm::eingang_spektrum: return text(T::name_spektrum_eingang);
+    case Diagramm::pam_spektrum: return text(T::name_spektrum_pam);
     case Diagramm::ausgang_spektrum: break;
   }
-  return "Linienspektrum des Ausgangssignals";
+  return text(T::name_spektrum_ausgang);
 }
 
 Rechteck diagrammrahmen(Diagramm d) {
@@ -126,30 +131,30 @@ Rechteck diagrammrahmen(Diagramm d) {
 }
 
 std::string diagrammbeschreibung(const Zustand& z, Diagramm d) {
-  std::string titel = diagrammname(d);
-  titel += ": ";
+  const std::string titel = diagrammname(d);
   switch (d) {
     case Diagramm::eingang_zeit:
-      return titel + eingangsart(z) + ", gezeigt " + zeitbereich(z) + ".";
+      return text(T::beschreibung_zeit_eingang, {titel, eingangsart(z), zeitbereich(z)});
     case Diagramm::pam_zeit:
-      return titel + zahlwort(z.n_abtast + 1, "Abtastwert", "Abtastwerte") + " im Abstand von " +
-             sprechzahl(z.T_s * 1e6L) + " Mikrosekunden, dünn darüber das Eingangssignal.";
+      return text(T::beschreibung_zeit_pam, {titel, anzahl(z.n_abtast + 1, T::anzahl_abtastwert, T::anzahl_abtastwerte),
+                                             sprechzahl(z.T_s * 1e6L)});
     case Diagramm::ausgang_zeit:
-      return titel + ausgangssatz(z) + ".";
+      return text(T::beschreibung_zeit_ausgang, {titel, ausgangssatz(z)});
     case Diagramm::eingang_spektrum: {
       const auto linien = gezeichnete_linien(z, Spektrum::eingang);
       Real f_hoch = 0;
       for (const Linienstelle& s : linien) f_hoch = std::max(f_hoch, std::fabs(z.spektrum_ein[s.j].f));
-      return titel + zahlwort(static_cast<int>(linien.size()), "Linie", "Linien") + " von " +
-             sprech_khz(-f_hoch) + " bis " + sprech_khz(f_hoch) + ".";
+      return text(T::beschreibung_spektrum_eingang,
+                  {titel, anzahl(static_cast<int>(linien.size()), T::anzahl_linie, T::anzahl_linien),
+                   sprech_khz(-f_hoch), sprech_khz(f_hoch)});
     }
     case Diagramm::pam_spektrum: {
       const auto linien = gezeichnete_linien(z, Spektrum::pam);
-      std::string s = titel + zahlwort(static_cast<int>(linien.size()), "Linie", "Linien") +
-                      ": die Basisbandlinien und ihre Spiegellinien neben plus und minus f s.";
+      const std::string s = text(T::beschreibung_spektrum_pam,
+                                 {titel, anzahl(static_cast<int>(linien.size()), T::anzahl_linie, T::anzahl_linien)});
       const auto alias = aliaslinien(z, false);
-      if (!alias.empty()) s += " Aliasing: " + spiegelsatz(z, alias) + ".";
-      return s;
+      if (alias.empty()) return s;
+      return dazu(s, text(T::satz_aliasing, {spiegelsatz(z, alias)}));
     }
     case Diagramm::ausgang_spektrum:
       break;
@@ -157,12 +162,12 @@ std::string diagrammbeschreibung(const Zustand& z, Diagramm d) {
   int durch = 0, gesperrt = 0;
   for (const Linienstelle& s : gezeichnete_linien(z, Spektrum::ausgang))
     (durchgelassen(z, z.spektrum_pam[s.j].f) ? durch : gesperrt) += 1;
-  std::string s = titel + "idealer Tiefpass mit f sperr " + sprech_khz(z.f_sperr) + ", " +
-                  zahlwort(durch, "Linie", "Linien") + " durchgelassen, " + std::to_string(gesperrt) +
-                  " gesperrt.";
+  const std::string s = text(T::beschreibung_spektrum_ausgang, {titel, sprech_khz(z.f_sperr),
+                                                                anzahl(durch, T::anzahl_linie, T::anzahl_linien),
+                                                                std::to_string(gesperrt)});
   const auto alias = aliaslinien(z, true);
-  if (!alias.empty()) s += " " + spiegelsatz(z, alias) + ", Aliasing.";
-  return s;
+  if (alias.empty()) return s;
+  return dazu(s, text(T::satz_aliasing_ausgang, {spiegelsatz(z, alias)}));
 }
 
 std::vector<Diagrammelement> diagrammelemente(const Zustand& z, Diagramm d) {
@@ -192,24 +197,21 @@ std::vector<Diagrammelement> diagrammelemente(const Zustand& z, Diagramm d) {
 
 std::string meldung_spektrum(const Zustand& z) {
   const auto alias = aliaslinien(z, true);
-  if (!alias.empty()) return "Ausgangsspektrum: " + spiegelsatz(z, alias) + ", Aliasing.";
-  if (ausgang_gleich_eingang(z)) return "Ausgangssignal gleich dem Eingangssignal.";
-  return "Ausgangssignal " + ausgangssatz(z) + ".";
+  if (!alias.empty()) return text(T::meldung_aliasing, {spiegelsatz(z, alias)});
+  return text(T::meldung_ausgang, {ausgangssatz(z)});
 }
 
 std::string meldung_zeitbereich(const Zustand& z) {
-  return "Zeitbereich " + sprechzahl(z.t_max / z.T_s, 1) + " Abtastperioden, " +
-         sprechzahl(z.t_max * 1e6L, 1) + " Mikrosekunden.";
+  return text(T::meldung_zeitbereich, {sprechzahl(z.t_max / z.T_s, 1), sprechzahl(z.t_max * 1e6L, 1)});
 }
 
 std::string meldung_phasen(const Zustand& z) {
-  return "Neue Phasenwinkel für " + zahlwort(z.n_komp, "Komponente", "Komponenten") +
-         ": die Zeitsignale ändern ihre Form, die Linienspektren bleiben gleich.";
+  return text(T::meldung_phasen, {anzahl(z.n_komp, T::anzahl_komponente, T::anzahl_komponenten)});
 }
 
 std::string meldung_farbschema(const Zustand& z, bool kontrast) {
-  return std::string(kontrast ? "Hoher Kontrast, " : "Farbschema ") +
-         (z.hintergrund_weiss ? "heller Hintergrund." : "dunkler Hintergrund.");
+  if (kontrast) return text(z.hintergrund_weiss ? T::meldung_kontrast_hell : T::meldung_kontrast_dunkel);
+  return text(z.hintergrund_weiss ? T::meldung_farbschema_hell : T::meldung_farbschema_dunkel);
 }
 
-std::string meldung_kontrast(bool an) { return an ? "Hoher Kontrast ein." : "Hoher Kontrast aus."; }
+std::string meldung_kontrast(bool an) { return text(an ? T::meldung_kontrast_ein : T::meldung_kontrast_aus); }

@@ -8,8 +8,9 @@
 
 // The six plots in words, for a screen reader: their names, what each shows
 // now, the elements a keyboard user steps through and the short notice after
-// a change. Every text is spoken German (see sprechtext.h); the readouts and
-// the pass and origin rules come from the same places as the hover readouts.
+// a change. Every text is written to be spoken (see sprechtext.h), from the
+// catalogue's area signal/texte/sprache.inc; the readouts and the pass and
+// origin rules come from the same places as the hover readouts.
 
 // Reading order: the left column top to bottom, then the right one.
 enum class Diagramm { eingang_zeit, pam_zeit, ausgang_zeit, eingang_spektrum, pam_spektrum, ausgang_spektrum };

@@ -3,12 +3,14 @@
 
 #include "signal/real.h"
 
-// Texts for a German voice: what a screen reader speaks is written apart
-// from what the screen shows, with a decimal comma, the units spelled out
-// and no symbols a voice reads letter by letter.
+// Texts for a voice: what a screen reader speaks is written apart from what
+// the screen shows, with the language's decimal sign (a comma in German),
+// the units spelled out and no symbols a voice reads letter by letter. The
+// words come from the catalogue (signal/texte/sprache.inc).
 
-// v with at most `stellen` decimals, trailing zeros dropped, a decimal comma
-// and "minus " before a value below zero that does not round to zero.
+// v with at most `stellen` decimals, trailing zeros dropped, the language's
+// decimal sign, and "minus …" for a value below zero that does not round to
+// zero.
 std::string sprechzahl(Real v, int stellen = 3);
 
 // A frequency in Hz as spoken kilohertz: "minus 40,5 Kilohertz".

@@ -109,11 +109,11 @@ static_assert([] {
   return true;
 }());
 
-std::optional<BedienText> schluessel_von(const Bedienzeile& z, Textart art, Ausgabe aus) {
+std::optional<BedienText> schluessel_von(const Bedienzeile& z, Textart art, Oberflaeche aus) {
   const std::optional<BedienText> fenster[] = {z.beschriftung, z.kurzinfo, z.name_text, z.beschreibung};
   const Seitentext seite[] = {z.seite_beschriftung, z.seite_kurzinfo, z.seite_name, z.seite_beschreibung};
   const auto i = static_cast<std::size_t>(art);
-  if (aus == Ausgabe::fenster) return fenster[i];
+  if (aus == Oberflaeche::fenster) return fenster[i];
   switch (seite[i].art) {
     case Seitentext::Art::eigener:
       return seite[i].text;
@@ -196,7 +196,7 @@ std::vector<Bedienelement> tab_reihe() {
   return reihe;
 }
 
-std::optional<std::string> bedientext(Bedienelement e, Textart art, Ausgabe aus, const Zustand& z) {
+std::optional<std::string> bedientext(Bedienelement e, Textart art, Oberflaeche aus, const Zustand& z) {
   const std::optional<BedienText> t = schluessel_von(bedienzeile(e), art, aus);
   if (!t) return std::nullopt;
   switch (*t) {
@@ -215,7 +215,7 @@ std::optional<std::string> bedientext(Bedienelement e, Textart art, Ausgabe aus,
   }
 }
 
-std::optional<std::string> bedientext(Bedienelement e, Textart art, Ausgabe aus) {
+std::optional<std::string> bedientext(Bedienelement e, Textart art, Oberflaeche aus) {
   static const Zustand start;
   return bedientext(e, art, aus, start);
 }
@@ -244,7 +244,7 @@ std::string bedienelemente_json() {
          ",\"wert\":" + std::to_string(z.wert) + ",\"fuer\":" + name(z.fuer) + ",\"tab\":" + std::to_string(z.tab);
     const char* felder[] = {"beschriftung", "kurzinfo", "sprechname", "beschreibung"};
     for (std::size_t i = 0; i < std::size(felder); ++i)
-      s += ",\"" + std::string(felder[i]) + "\":" + json(bedientext(z.element, static_cast<Textart>(i), Ausgabe::seite));
+      s += ",\"" + std::string(felder[i]) + "\":" + json(bedientext(z.element, static_cast<Textart>(i), Oberflaeche::seite));
     if (z.element == B::CB_tmax) {
       std::vector<std::string> eintraege;
       for (std::size_t i = 0; i < TMAX_FAKTOREN.size(); ++i) eintraege.push_back(tmax_eintrag(static_cast<int>(i)));

@@ -28,7 +28,7 @@ enum class Elementart { feld, beschriftung, wertanzeige, gruppe, auswahl, knopf,
 enum class Textart { beschriftung, kurzinfo, name, beschreibung };
 
 // The desktop's window, or the page.
-enum class Ausgabe { fenster, seite };
+enum class Oberflaeche { fenster, seite };
 
 // The page's text where it says something else than the window's: its own,
 // or none.
@@ -61,8 +61,8 @@ std::vector<Bedienelement> tab_reihe();
 
 // A control's text, placeholders filled: the time range's list of factors,
 // B_phi's phases of the state z. Nothing where it has none.
-std::optional<std::string> bedientext(Bedienelement e, Textart art, Ausgabe aus, const Zustand& z);
-std::optional<std::string> bedientext(Bedienelement e, Textart art, Ausgabe aus = Ausgabe::fenster);
+std::optional<std::string> bedientext(Bedienelement e, Textart art, Oberflaeche aus, const Zustand& z);
+std::optional<std::string> bedientext(Bedienelement e, Textart art, Oberflaeche aus = Oberflaeche::fenster);
 
 // The entries of CB_tmax, padded as designed ("    5 Ts", "  10 Ts",
 // "100 Ts"), and how each is spoken ("5 Abtastperioden").

@@ -4,18 +4,21 @@
 #include <cstdlib>
 
 #include "signal/komponenten.h"
+#include "signal/texte/bedienung.h"
+#include "signal/texte/meldungen.h"
 
 namespace {
 
+using M = MeldungsText;
 const Einstellungsart ARTEN[] = {
-    {Einstellung::signal, "--signal", "signal", true, BedienText::signal_hilfe, BedienText::signal_wertname},
-    {Einstellung::f_ein, "--f-ein", "f-ein", true, BedienText::f_ein_hilfe, BedienText::f_ein_wertname},
-    {Einstellung::f_sperr, "--f-sperr", "f-sperr", true, BedienText::f_sperr_hilfe, BedienText::f_sperr_wertname},
-    {Einstellung::t_max, "--t-max", "t-max", true, BedienText::t_max_hilfe, BedienText::t_max_wertname},
-    {Einstellung::phasen, "--phasen", "phasen", true, BedienText::phasen_hilfe, BedienText::phasen_wertname},
-    {Einstellung::schwarz, "--schwarz", "schwarz", false, BedienText::schwarz_hilfe, std::nullopt},
+    {Einstellung::signal, "--signal", "signal", true, schluessel(M::option_signal), schluessel(M::wert_art)},
+    {Einstellung::f_ein, "--f-ein", "f-ein", true, schluessel(M::option_f_ein), schluessel(M::wert_khz)},
+    {Einstellung::f_sperr, "--f-sperr", "f-sperr", true, schluessel(M::option_f_sperr), schluessel(M::wert_khz)},
+    {Einstellung::t_max, "--t-max", "t-max", true, schluessel(M::option_t_max), schluessel(M::wert_anzahl)},
+    {Einstellung::phasen, "--phasen", "phasen", true, schluessel(M::option_phasen), schluessel(M::wert_phasen)},
+    {Einstellung::schwarz, "--schwarz", "schwarz", false, schluessel(M::option_schwarz), std::nullopt},
     // The page has no high-contrast scheme: its address does not carry it.
-    {Einstellung::kontrast, "--kontrast", nullptr, false, BedienText::kontrast_hilfe, std::nullopt},
+    {Einstellung::kontrast, "--kontrast", nullptr, false, schluessel(M::option_kontrast), std::nullopt},
 };
 
 constexpr const char* SIGNALNAMEN[] = {"eine", "rechteck", "dreieck"};
@@ -152,14 +155,14 @@ std::string tmax_faktoren_text(bool oder) {
 }
 
 std::string hilfetext(Einstellung e) {
-  const BedienText t = einstellungsart(e).hilfe;
+  const std::string& t = text(einstellungsart(e).hilfe);
   switch (e) {
     case Einstellung::signal:
-      return text(t, {aufzaehlung({std::begin(SIGNALNAMEN), std::end(SIGNALNAMEN)})});
+      return einsetzen(t, {aufzaehlung({std::begin(SIGNALNAMEN), std::end(SIGNALNAMEN)})});
     case Einstellung::t_max:
-      return text(t, {tmax_faktoren_text()});
+      return einsetzen(t, {tmax_faktoren_text()});
     default:
-      return text(t);
+      return t;
   }
 }
 

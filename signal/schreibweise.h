@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "signal/einstellungen.h"
-#include "signal/texte/bedienung.h"
+#include "signal/texte.h"
 #include "signal/zustand.h"
 
 // How a setting is written: its option on the command line ("--f-ein"), its
@@ -28,8 +28,8 @@ struct Einstellungsart {
   const char* option;   // on the command line, with its dashes
   const char* adresse;  // its key in the page's address; nullptr: not there
   bool mit_wert;        // takes a value (else a flag)
-  BedienText hilfe;     // its line in --help
-  std::optional<BedienText> wertname;  // the value's name in --help
+  Textschluessel hilfe;  // its line in --help
+  std::optional<Textschluessel> wertname;  // the value's name in --help
 };
 
 // Every setting, in the order the command line writes them.

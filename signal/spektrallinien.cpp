@@ -1,5 +1,7 @@
 #include "signal/spektrallinien.h"
 
+#include "signal/texte/sprache.h"
+
 Herkunft herkunft(const Zustand& z, Spektrum s, int j) {
   const int n = z.n_komp;
   const int i = (j - 1) % n + 1;
@@ -16,15 +18,15 @@ std::string herkunft_text(const Herkunft& h) {
   const std::string i = std::to_string(h.komponente);
   switch (h.art) {
     case Linienart::basisband:
-      return "Basisbandlinie der Komponente " + i;
+      return text(SprachText::herkunft_basisband, {i});
     case Linienart::basisband_negativ:
-      return "Basisbandlinie der Komponente " + i + " bei \u2212f_" + i;
+      return text(SprachText::herkunft_basisband_negativ, {i});
     case Linienart::spiegel_plus_fs:
-      return "Spiegellinie der Komponente " + i + " neben +f_s";
+      return text(SprachText::herkunft_spiegel_plus_fs, {i});
     case Linienart::spiegel_minus_fs:
       break;
   }
-  return "Spiegellinie der Komponente " + i + " neben \u2212f_s";
+  return text(SprachText::herkunft_spiegel_minus_fs, {i});
 }
 
 Real linienphase(const Zustand& z, const Herkunft& h) {

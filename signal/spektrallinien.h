@@ -32,7 +32,7 @@ struct Herkunft {
 Herkunft herkunft(const Zustand& z, Spektrum s, int j);
 
 // "Basisbandlinie der Komponente i", "… bei −f_i", "Spiegellinie der
-// Komponente i neben +f_s" or "… neben −f_s", in UTF-8.
+// Komponente i neben +f_s" or "… neben −f_s" (signal/texte/sprache.inc).
 std::string herkunft_text(const Herkunft& h);
 
 // A real cosine A cos(2π f_i t + φ_i) has the line φ_i at +f_i and −φ_i at

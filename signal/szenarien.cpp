@@ -3,8 +3,19 @@
 #include <array>
 
 #include "signal/schreibweise.h"
+#include "signal/texte/vorlesung.h"
 
 namespace {
+
+// A row of the table: a scenario with its texts by their keys.
+struct Zeile {
+  const char* name;
+  VorlesungsText titel;
+  VorlesungsText satz;
+  Signalart signal;
+  int fein_position, fsperr_position, tmax_index;
+  std::vector<int> phasen_grad;
+};
 
 constexpr Signalart EINE = Signalart::eine_frequenz, RECHTECK = Signalart::rechteck_band,
                     DREIECK = Signalart::dreieck_band;
@@ -16,51 +27,55 @@ const std::vector<int> NULLPHASEN(10, 0);
 // CB_tmax indices.
 constexpr int TS_20 = tmax_index(20), TS_40 = tmax_index(40), TS_60 = tmax_index(60);
 
-const std::array<Szenario, 9> SZENARIEN{{
-    {"kein-aliasing", "Kein Aliasing",
-     "Eine Frequenz weit unter f_s/2: der Tiefpass lässt nur die Basisbandlinien durch, und das "
-     "Ausgangssignal gleicht dem Eingangssignal.",
+const std::array<Zeile, 9> SZENARIEN{{
+    {"kein-aliasing", VorlesungsText::szenario_kein_aliasing, VorlesungsText::szenario_kein_aliasing_satz,
      EINE, 2, 50, TS_40, NULLPHASE},
-    {"knapp-unter", "Knapp unter f_s/2",
-     "Bei 45 kHz, knapp unter f_s/2, bilden die Abtastwerte eine Schwebung, und doch gewinnt der ideale "
-     "Tiefpass das Signal genau zurück.",
+    {"knapp-unter", VorlesungsText::szenario_knapp_unter, VorlesungsText::szenario_knapp_unter_satz,
      EINE, 9, 50, TS_40, NULLPHASE},
-    {"fs-halbe", "Genau f_s/2",
-     "Bei genau f_s/2 = 50 kHz fällt die Spiegellinie auf die Signallinie, der Tiefpass lässt beide "
-     "durch, und das Ausgangssignal hat die doppelte Amplitude.",
+    {"fs-halbe", VorlesungsText::szenario_fs_halbe, VorlesungsText::szenario_fs_halbe_satz,
      EINE, 10, 50, TS_20, NULLPHASE},
-    {"aliasing", "Aliasing bei 60 kHz",
-     "Bei 60 kHz liegt die Spiegellinie bei f_s \u2212 f_ein = 40 kHz im Durchlassbereich, die "
-     "Signallinie nicht, und heraus kommt ein Signal mit 40 kHz.",
+    {"aliasing", VorlesungsText::szenario_aliasing, VorlesungsText::szenario_aliasing_satz,
      EINE, 12, 50, TS_40, NULLPHASE},
-    {"band", "Band ohne Überlappung",
-     "Ein Band bis 40 kHz: alle Spiegellinien liegen oberhalb von f_sperr, und der Tiefpass gibt das "
-     "Band unverfälscht wieder.",
+    {"band", VorlesungsText::szenario_band, VorlesungsText::szenario_band_satz,
      RECHTECK, 8, 50, TS_60, NULLPHASEN},
-    {"band-aliasing", "Band über f_s/2",
-     "Ein Band bis 70 kHz reicht über f_s/2 hinaus: die oberen Komponenten sperrt der Tiefpass, ihre "
-     "Spiegellinien fallen ins Basisband und verfälschen das Ausgangssignal.",
+    {"band-aliasing", VorlesungsText::szenario_band_aliasing, VorlesungsText::szenario_band_aliasing_satz,
      RECHTECK, 14, 50, TS_40, NULLPHASEN},
-    {"grenze-tief", "Grenzfrequenz zu tief",
-     "Die Grenzfrequenz liegt mitten im Band: der Tiefpass sperrt die oberen Basisbandlinien, und dem "
-     "Ausgangssignal fehlen diese Anteile.",
+    {"grenze-tief", VorlesungsText::szenario_grenze_tief, VorlesungsText::szenario_grenze_tief_satz,
      RECHTECK, 8, 20, TS_60, NULLPHASEN},
-    {"grenze-hoch", "Grenzfrequenz zu hoch",
-     "Die Grenzfrequenz liegt über f_s \u2212 f_ein: neben der Signallinie bei 20 kHz passiert auch die "
-     "Spiegellinie bei 80 kHz den Tiefpass, und dem Ausgangssignal ist eine fremde Frequenz beigemischt.",
+    {"grenze-hoch", VorlesungsText::szenario_grenze_hoch, VorlesungsText::szenario_grenze_hoch_satz,
      EINE, 4, 80, TS_20, NULLPHASE},
-    {"dreieckband", "Dreieckband",
-     "Im Dreieckband wachsen die Amplituden mit der Frequenz, neben f_s erscheint das Dreieck gespiegelt, "
-     "und der Tiefpass gibt nur das Band selbst wieder.",
+    {"dreieckband", VorlesungsText::szenario_dreieckband, VorlesungsText::szenario_dreieckband_satz,
      DREIECK, 8, 50, TS_60, NULLPHASEN},
 }};
 
 }  // namespace
 
-std::span<const Szenario> szenarien() { return SZENARIEN; }
+std::span<const Szenario> szenarien() {
+  // Filled on the first call, which any thread may make; the texts are
+  // written anew in place when the language has changed since, so a scenario
+  // a caller holds stays valid.
+  static Sprache texte_in = sprache();
+  static std::array<Szenario, SZENARIEN.size()> liste = [] {
+    std::array<Szenario, SZENARIEN.size()> a;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const Zeile& z = SZENARIEN[i];
+      a[i] = {z.name, text(z.titel), text(z.satz), z.signal, z.fein_position, z.fsperr_position, z.tmax_index,
+              z.phasen_grad};
+    }
+    return a;
+  }();
+  if (texte_in != sprache()) {
+    texte_in = sprache();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      liste[i].titel = text(SZENARIEN[i].titel);
+      liste[i].satz = text(SZENARIEN[i].satz);
+    }
+  }
+  return liste;
+}
 
 const Szenario* szenario_finden(std::string_view name) {
-  for (const Szenario& s : SZENARIEN)
+  for (const Szenario& s : szenarien())
     if (name == s.name) return &s;
   return nullptr;
 }

@@ -8,11 +8,12 @@
 #include "signal/zustand.h"
 
 // Teaching scenarios: fixed settings for a lecture, each with a name for the
-// command line, a German title and one German sentence on what it shows.
+// command line, a title and one sentence on what it shows; the two texts
+// come from the catalogue (signal/texte/vorlesung.inc).
 struct Szenario {
   const char* name;   // lower-case ASCII, for --szenario
-  const char* titel;  // for menus, in UTF-8
-  const char* satz;   // what the setting shows, one sentence in UTF-8
+  std::string titel;  // for menus, in UTF-8, in the language in force
+  std::string satz;   // what the setting shows, one sentence in UTF-8, in the language in force
   Signalart signal;
   int fein_position;    // SB_fein, FEIN_POS_MIN … FEIN_POS_MAX: f_ein = position × 5 kHz
   int fsperr_position;  // SB_fsperr, FSPERR_POS_MIN … FSPERR_POS_MAX: f_sperr = (position + 0.5) kHz
@@ -20,7 +21,9 @@ struct Szenario {
   std::vector<int> phasen_grad;  // phi[1 …] in whole degrees 0 … 179; the others stay
 };
 
-// All scenarios in the order of the keys Alt+1 … Alt+9.
+// All scenarios in the order of the keys Alt+1 … Alt+9. They stay where they
+// are for the program's life; after a change of language the next call
+// gives them their texts in the new one.
 std::span<const Szenario> szenarien();
 
 // The scenario of that name, or nullptr.

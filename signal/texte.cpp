@@ -29,6 +29,9 @@ const Eintrag MELDUNGEN[] = {
 const Eintrag SEITE[] = {
 #include "signal/texte/seite.inc"
     {}};
+const Eintrag TASTEN[] = {
+#include "signal/texte/tasten.inc"
+    {}};
 #undef TEXT
 
 struct Bereich {
@@ -46,6 +49,7 @@ const Bereich BEREICHE[] = {
     {"bedienung", ohne_ende(BEDIENUNG)}, {"hilfe", ohne_ende(HILFE)},
     {"sprache", ohne_ende(SPRACHE)},     {"vorlesung", ohne_ende(VORLESUNG)},
     {"meldungen", ohne_ende(MELDUNGEN)}, {"seite", ohne_ende(SEITE)},
+    {"tasten", ohne_ende(TASTEN)},
 };
 
 const Bereich& bereich(Textbereich b) { return BEREICHE[static_cast<std::size_t>(b)]; }

@@ -8,7 +8,7 @@
 // The texts live in the area files of signal/texte/ (one text a line:
 // TEXT(key, "text")); each area has its own key type in its header beside
 // it (BedienText, HilfeText, SprachText, VorlesungsText, MeldungsText,
-// SeitenText), so adding a text rebuilds only what uses its area. The window,
+// SeitenText, TastenText), so adding a text rebuilds only what uses its area. The window,
 // the command line, the core's readouts and the page all read them here.
 // German is the program's own language; a further language adds a column of
 // its own, and its rules (plural, decimal sign) are functions of the language
@@ -16,7 +16,7 @@
 
 enum class Sprache { de };
 
-enum class Textbereich { bedienung, hilfe, sprache, vorlesung, meldungen, seite };
+enum class Textbereich { bedienung, hilfe, sprache, vorlesung, meldungen, seite, tasten };
 
 struct Textschluessel {
   Textbereich bereich;

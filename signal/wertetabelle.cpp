@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "signal/texte/vorlesung.h"
+
 Wertetabelle wertetabelle(const Zustand& z) {
   Wertetabelle t;
   for (const Spektrum s : {Spektrum::eingang, Spektrum::pam, Spektrum::ausgang}) {
@@ -17,14 +19,15 @@ Wertetabelle wertetabelle(const Zustand& z) {
   return t;
 }
 
+// The catalogue's texts live as long as the program.
 const char* spektrum_name(Spektrum s) {
   switch (s) {
     case Spektrum::eingang:
-      return "Eingangsspektrum";
+      return text(VorlesungsText::tabelle_eingangsspektrum).c_str();
     case Spektrum::pam:
-      return "PAM-Spektrum";
+      return text(VorlesungsText::tabelle_pamspektrum).c_str();
     case Spektrum::ausgang:
       break;
   }
-  return "Ausgangsspektrum";
+  return text(VorlesungsText::tabelle_ausgangsspektrum).c_str();
 }

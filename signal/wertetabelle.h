@@ -33,5 +33,6 @@ struct Wertetabelle {
 // Reads the state as berechnen left it.
 Wertetabelle wertetabelle(const Zustand& z);
 
-// "Eingangsspektrum", "PAM-Spektrum" or "Ausgangsspektrum".
+// "Eingangsspektrum", "PAM-Spektrum" or "Ausgangsspektrum", in the language
+// in force (signal/texte/vorlesung.inc).
 const char* spektrum_name(Spektrum s);

@@ -1,16 +1,20 @@
 #include "signal/wertetabelle_csv.h"
 
+#include "signal/texte/vorlesung.h"
 #include "signal/zahltext.h"
 
 namespace {
 
-// 15 significant digits, a decimal comma, an upper-case exponent where the
-// value needs one; zero carries no sign.
+using T = VorlesungsText;
+
+// 15 significant digits, the language's decimal sign, an upper-case exponent
+// where the value needs one; zero carries no sign.
 std::string zahl(Real x) {
   if (x == 0) return "0";
   std::string s = zahltext(x, std::chars_format::general, 15);
+  const char komma = dezimalzeichen(sprache());
   for (char& c : s) {
-    if (c == '.') c = ',';
+    if (c == '.') c = komma;
     else if (c == 'e') c = 'E';
   }
   return s;
@@ -36,20 +40,23 @@ std::string schreiben(const Wertetabelle& t, char trenner, const char* ende) {
 }  // namespace
 
 std::vector<std::string> wertetabelle_kopf() {
-  return {"Tabelle", "f in kHz", "f/f_s", "Amplitude", "Phase in Grad", "Herkunft", "Tiefpass", "k",
-          "t in \u00b5s", "u[k]"};
+  return {text(T::spalte_tabelle),    text(T::spalte_f),        text(T::spalte_f_relativ), text(T::spalte_amplitude),
+          text(T::spalte_phase),      text(T::spalte_herkunft), text(T::spalte_tiefpass),  text(T::spalte_k),
+          text(T::spalte_t),          text(T::spalte_u)};
 }
 
 std::vector<std::vector<std::string>> wertetabelle_felder(const Wertetabelle& t) {
   std::vector<std::vector<std::string>> z;
   // No text holds a semicolon, a tab, a quote or a line break: none needs quotes.
   for (const Linienzeile& l : t.linien) {
-    const std::string tiefpass = !l.durchgelassen ? "" : *l.durchgelassen ? "durchgelassen" : "gesperrt";
+    const std::string tiefpass = !l.durchgelassen    ? std::string()
+                                 : *l.durchgelassen ? text(T::tabelle_durchgelassen)
+                                                    : text(T::tabelle_gesperrt);
     z.push_back({spektrum_name(l.spektrum), zahl(l.f_khz), zahl(l.f_relativ), zahl(l.A), zahl(l.phase_grad),
                  herkunft_text(l.herkunft), tiefpass, "", "", ""});
   }
   for (const Abtastzeile& a : t.abtastwerte)
-    z.push_back({"Abtastwerte", "", "", "", "", "", "", std::to_string(a.k), zahl(a.t_us), zahl(a.u)});
+    z.push_back({text(T::tabelle_abtastwerte), "", "", "", "", "", "", std::to_string(a.k), zahl(a.t_us), zahl(a.u)});
   return z;
 }
 

@@ -4,13 +4,14 @@
 
 #include "signal/wertetabelle.h"
 
-// The table of values as one CSV file for a spreadsheet set to German: UTF-8
-// with a byte-order mark (so the spreadsheet reads the umlauts and "µ"
-// right), fields separated by semicolons, a decimal comma, numbers with 15
-// significant digits (as many as a spreadsheet holds), phases in degrees and
-// lines ending in CR LF. The first column names the spectrum, or
-// "Abtastwerte" for the samples; the columns that do not apply to a row stay
-// empty.
+// The table of values as one CSV file for a spreadsheet set to the program's
+// language (German): UTF-8 with a byte-order mark (so the spreadsheet reads
+// the umlauts and "µ" right), fields separated by semicolons, the language's
+// decimal sign (a comma), numbers with 15 significant digits (as many as a
+// spreadsheet holds), phases in degrees and lines ending in CR LF. The first
+// column names the spectrum, or "Abtastwerte" for the samples; the columns
+// that do not apply to a row stay empty. The words come from the catalogue
+// (signal/texte/vorlesung.inc).
 std::string wertetabelle_csv(const Wertetabelle& t);
 
 // The same header and rows as text for the clipboard: fields separated by

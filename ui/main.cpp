@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "signal/komponenten.h"
+#include "signal/texte/meldungen.h"
 #include "ui/anwendung.h"
 #include "ui/kommandozeile/kommandozeile.h"
 #include "ui/programm.h"
@@ -18,10 +20,6 @@ namespace {
 void nur_fehler(QtMsgType art, const QMessageLogContext&, const QString& text) {
   if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "mustrolan: %s\n", qPrintable(text));
 }
-
-const char* const OHNE_BILDSCHIRM =
-    "Ohne Bildschirm schreibt das Programm sein Bild mit --bild DATEI und die berechneten Werte "
-    "mit --daten DATEI (siehe --help).";
 
 QString umgebung(const char* name) { return qEnvironmentVariable(name); }
 
@@ -38,15 +36,16 @@ QStringList& zurueckgehalten() {
   static QStringList notizen;
   return notizen;
 }
-void beim_start(QtMsgType art, const QMessageLogContext&, const QString& text) {
+void beim_start(QtMsgType art, const QMessageLogContext&, const QString& notiz) {
   if (art != QtFatalMsg) {
-    zurueckgehalten() << text;
+    zurueckgehalten() << notiz;
     return;
   }
   QString ort = umgebung("WAYLAND_DISPLAY").isEmpty() ? umgebung("DISPLAY") : umgebung("WAYLAND_DISPLAY");
   if (ort.isEmpty()) ort = umgebung("QT_QPA_PLATFORM");
-  std::fprintf(stderr, "mustrolan: der Bildschirm »%s« lässt sich nicht öffnen. %s\n", qPrintable(ort),
-               OHNE_BILDSCHIRM);
+  const std::string zeile = text(MeldungsText::bildschirm_geht_nicht,
+                                 {ort.toLocal8Bit().toStdString(), text(MeldungsText::ohne_bildschirm)});
+  std::fprintf(stderr, "mustrolan: %s\n", zeile.c_str());
   std::_Exit(2);
 }
 
@@ -65,8 +64,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nur_fehler);
   } else if (!bildschirm_angegeben()) {
-    std::fprintf(stderr, "mustrolan: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt). %s\n",
-                 OHNE_BILDSCHIRM);
+    std::fprintf(stderr, "mustrolan: %s\n",
+                 text(MeldungsText::kein_bildschirm, {text(MeldungsText::ohne_bildschirm)}).c_str());
     return 2;
   } else {
     qInstallMessageHandler(beim_start);

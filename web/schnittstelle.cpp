@@ -85,7 +85,7 @@ EMSCRIPTEN_KEEPALIVE void mr_phase(int j, int grad) {
 EMSCRIPTEN_KEEPALIVE int mr_phase_grad(int j) {
   return j >= 1 && j <= 10 ? grad_aus_phase(programm().z.phi[j]) : 0;
 }
-// New random phases, as "Neue Phasenwinkel" draws them.
+// New random phases, as the button "Zufällige Phasenwinkel" draws them.
 EMSCRIPTEN_KEEPALIVE void mr_zufallsphasen(unsigned saat) {
   Zufallsgenerator gen(saat);
   zufalls_phasen(programm().z, gen);

@@ -83,8 +83,9 @@ std::vector<Rechteck> neu_zeichnen(Zustand& z, Zeichenflaeche& fl, Zeichenstand&
 
   fl.anfangen();
   // Where the surface can be shared, both cores paint: each the bereiche (or
-  // all of the picture) within its half of the rows, under a clip, so every
-  // pixel still gets every operation that reaches it in the redraw's order.
+  // all of the picture) within its strip of columns (split below, between
+  // the time plots and the spectra), under a clip, so every pixel still gets
+  // every operation that reaches it in the redraw's order.
   const auto malen = [&](Zeichenflaeche& s, std::optional<Rechteck> streifen) {
     if (ganz) {
       if (streifen) s.beschneiden(*streifen);

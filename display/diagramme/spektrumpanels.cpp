@@ -22,10 +22,10 @@ void rahmen(const Zustand& z, const Spektrumlagen& s, Zeichenflaeche& fl, const 
   const int x0 = s.x_null;
   fl.stiftfarbe = anzeigefarbe(z, fl, z.farbe_vordergrund);
   achse_waagrecht(fl, SPEKTRUMSPALTE.x_links, y_unten, SPEKTRUMSPALTE.x_rechts + 10);
-  fl.TextOut(SPEKTRUMSPALTE.x_rechts - 14, y_unten + 17, "f / f s");
-  fl.TextOut(zeile.beschriftung_x, y_unten + 17, zeile.beschriftung);
+  fl.TextOut(SPEKTRUMSPALTE.x_rechts - 14, y_unten + 17, text(SprachText::achse_frequenz));
+  fl.TextOut(zeile.beschriftung_x, y_unten + 17, text(zeile.beschriftung));
   achse_senkrecht(fl, x0, y_unten + 3, zeile.y_oben);
-  fl.TextOut(x0 + 15, zeile.y_oben - 3, zeile.achsentitel);
+  fl.TextOut(x0 + 15, zeile.y_oben - 3, text(zeile.achsentitel));
 
   for (int m = 0; m < 5; ++m) {
     const int x = s.marken[m];

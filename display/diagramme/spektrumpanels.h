@@ -4,6 +4,7 @@
 #include "display/flaeche/rechteck.h"
 #include "display/diagramme/skalierung.h"
 #include "signal/spektrallinien.h"
+#include "signal/texte/sprache.h"
 #include "signal/zustand.h"
 
 class Zeichenflaeche;
@@ -13,18 +14,16 @@ struct Spektrumzeile {
   int y_oben;
   int spanne;  // height of a line with A = 1
   int beschriftung_x;
-  const char* beschriftung;
-  const char* achsentitel;
+  SprachText beschriftung;  // below the frequency axis
+  SprachText achsentitel;   // beside the amplitude axis's tip
   constexpr int y_unten() const { return y_oben + SPEKTRUMSPALTE.hoehe; }
 };
-inline constexpr Spektrumzeile EINGANGSSPEKTRUM{ZEILE_Y_OBEN[0], 175, 450, "[ Zweiseitiges ]  Linienspektrum",
-                                                "U zeitkontinuierlich ( f )"};
-inline constexpr Spektrumzeile PAMSPEKTRUM{
-    ZEILE_Y_OBEN[1], 170, 410, "[ Zweiseitiges ]  Linienspektrum mit periodischer Wiederholung",
-    "U zeitdiskret ( f )"};
-inline constexpr Spektrumzeile AUSGANGSSPEKTRUM{ZEILE_Y_OBEN[2], 170, 405,
-                                                "[ Zweiseitiges ]  Linienspektrum im Durchlassbereich",
-                                                "U rekonstruiert ( f )"};
+inline constexpr Spektrumzeile EINGANGSSPEKTRUM{ZEILE_Y_OBEN[0], 175, 450, SprachText::beschriftung_spektrum_eingang,
+                                                SprachText::titel_spektrum_eingang};
+inline constexpr Spektrumzeile PAMSPEKTRUM{ZEILE_Y_OBEN[1], 170, 410, SprachText::beschriftung_spektrum_pam,
+                                           SprachText::titel_spektrum_pam};
+inline constexpr Spektrumzeile AUSGANGSSPEKTRUM{ZEILE_Y_OBEN[2], 170, 405, SprachText::beschriftung_spektrum_ausgang,
+                                                SprachText::titel_spektrum_ausgang};
 static_assert(PAMSPEKTRUM.spanne == AUSGANGSSPEKTRUM.spanne, "the output spectrum reuses the PAM lines' heights");
 
 // Positions that the spectrum panels share, rounded once per redraw: the

@@ -4,20 +4,21 @@
 #include "display/kontrast.h"
 #include "display/diagramme/skalierung.h"
 #include "display/flaeche/zeichenflaeche.h"
+#include "signal/texte/sprache.h"
 
 namespace {
 
 constexpr int HOEHE = ZEITSPALTE.hoehe;
 
-// Axes along the zero line and at x = 15, the axis letter and the title.
-void achsenteil(const Zeithoehen& h, Zeichenflaeche& fl, int y_oben, std::string_view buchstabe,
-                std::string_view titel) {
+// Axes along the zero line and at x = 15, the axis letter (the variable,
+// the same in every language) and the title.
+void achsenteil(const Zeithoehen& h, Zeichenflaeche& fl, int y_oben, std::string_view buchstabe, SprachText titel) {
   const int y_unten = y_oben + HOEHE;
   const int y_null = y_unten - h.null;
   achse_waagrecht(fl, ZEITSPALTE.x_links, y_null, ZEITSPALTE.x_rechts);
   fl.TextOut(274, y_null + 7, buchstabe);
   achse_senkrecht(fl, ZEITSPALTE.ursprung_x(), y_unten, y_oben);
-  fl.TextOut(30, y_oben - 4, titel);
+  fl.TextOut(30, y_oben - 4, text(titel));
 }
 
 // The point at column x and height h above the base line y_unten.
@@ -49,7 +50,7 @@ Zeithoehen zeithoehen(const Zustand& z) {
 }
 
 void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
-  achsenteil(h, fl, y_oben, "t", "u zeitkontinuierlich (t)");
+  achsenteil(h, fl, y_oben, "t", SprachText::titel_zeit_eingang);
   stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_ein), 3);
   kurve(fl, y_oben + HOEHE, h.kont);
   stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);
@@ -57,7 +58,7 @@ void eingangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaech
 
 void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
   const int y_unten = y_oben + HOEHE;
-  achsenteil(h, fl, y_oben, "k", "u zeitdiskret [k]");
+  achsenteil(h, fl, y_oben, "k", SprachText::titel_zeit_pam);
   const int y_null = y_unten - h.null;
   stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_pam), 3);
   for (int k = 0; k <= z.n_abtast; ++k) {
@@ -77,7 +78,7 @@ void pampanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl
 }
 
 void ausgangspanel_zeichnen(const Zustand& z, const Zeithoehen& h, Zeichenflaeche& fl, int y_oben) {
-  achsenteil(h, fl, y_oben, "t", "u rekonstruiert (t)");
+  achsenteil(h, fl, y_oben, "t", SprachText::titel_zeit_ausgang);
   stift_setzen(fl, anzeigefarbe(z, fl, FARBE_REKONSTRUIERT), 3);
   kurve(fl, y_oben + HOEHE, h.rekon);
   stift_setzen(fl, anzeigefarbe(z, fl, z.farbe_vordergrund), 1);

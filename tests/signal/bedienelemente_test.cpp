@@ -15,7 +15,7 @@ TEST(Bedienelemente, ZeitbereichAusDenFaktoren) {
   EXPECT_EQ(bedientext(Bedienelement::CB_tmax, Textart::kurzinfo),
             "Angezeigter Zeitbereich 0 … t_max in Abtastperioden T_s = 10 µs:\n"
             "5, 10, 20, 40, 60, 80, 100 oder 120 T_s.");
-  EXPECT_EQ(bedientext(Bedienelement::CB_tmax, Textart::kurzinfo, Ausgabe::seite),
+  EXPECT_EQ(bedientext(Bedienelement::CB_tmax, Textart::kurzinfo, Oberflaeche::seite),
             "Angezeigter Zeitbereich 0 … t_max in Abtastperioden T_s = 10 µs: "
             "5, 10, 20, 40, 60, 80, 100 oder 120 T_s.");
   EXPECT_EQ(bedientext(Bedienelement::CB_tmax, Textart::beschreibung),
@@ -29,7 +29,7 @@ TEST(Bedienelemente, PhasenImHinweis) {
   Zustand z;
   const int grad[10] = {12, 0, 179, 0, 45, 0, 0, 0, 0, 3};
   for (int j = 1; j <= 10; ++j) z.phi[j] = phase_aus_grad(grad[j - 1]);
-  EXPECT_EQ(bedientext(Bedienelement::B_phi, Textart::kurzinfo, Ausgabe::fenster, z),
+  EXPECT_EQ(bedientext(Bedienelement::B_phi, Textart::kurzinfo, Oberflaeche::fenster, z),
             "Zieht neue zufällige Phasenwinkel 0 … 179° für die Komponenten 1 … 10.\n"
             "Phasen jetzt (Grad): 12, 0, 179, 0, 45, 0, 0, 0, 0, 3\n"
             "Wieder einstellen mit: --phasen 12,0,179,0,45,0,0,0,0,3");
@@ -38,17 +38,17 @@ TEST(Bedienelemente, PhasenImHinweis) {
 // Where the page says something else: its own text, or none; otherwise the
 // window's.
 TEST(Bedienelemente, TexteDerSeite) {
-  EXPECT_EQ(bedientext(Bedienelement::Bdruck, Textart::kurzinfo, Ausgabe::seite),
+  EXPECT_EQ(bedientext(Bedienelement::Bdruck, Textart::kurzinfo, Oberflaeche::seite),
             "Lädt ein Bild der Diagramme als nächste freie Datei MUSTROLAN01.BMP … MUSTROLAN99.BMP herunter.");
   EXPECT_EQ(bedientext(Bedienelement::Bdruck, Textart::kurzinfo),
             "Speichert ein Bild des ganzen Bildschirms als nächste freie Datei MUSTROLAN01.BMP … MUSTROLAN99.BMP "
             "im Arbeitsordner; eine vorhandene Datei wird nie ersetzt.");
-  EXPECT_EQ(bedientext(Bedienelement::SB_fein, Textart::name, Ausgabe::seite), "(max.) Signalfrequenz f ein");
+  EXPECT_EQ(bedientext(Bedienelement::SB_fein, Textart::name, Oberflaeche::seite), "(max.) Signalfrequenz f ein");
   EXPECT_EQ(bedientext(Bedienelement::SB_fein, Textart::name), "Signalfrequenz f ein in Kilohertz");
-  EXPECT_EQ(bedientext(Bedienelement::B_phi, Textart::kurzinfo, Ausgabe::seite), std::nullopt);
-  EXPECT_EQ(bedientext(Bedienelement::B_hintergrund, Textart::kurzinfo, Ausgabe::seite),
+  EXPECT_EQ(bedientext(Bedienelement::B_phi, Textart::kurzinfo, Oberflaeche::seite), std::nullopt);
+  EXPECT_EQ(bedientext(Bedienelement::B_hintergrund, Textart::kurzinfo, Oberflaeche::seite),
             "Wechselt zwischen weißem und schwarzem Hintergrund der Diagramme.");
-  EXPECT_EQ(bedientext(Bedienelement::RG_ein_rechteck, Textart::beschriftung, Ausgabe::seite),
+  EXPECT_EQ(bedientext(Bedienelement::RG_ein_rechteck, Textart::beschriftung, Oberflaeche::seite),
             "rechteckförmiges 'Band'");
 }
 

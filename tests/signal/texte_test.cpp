@@ -27,7 +27,7 @@ TEST(Texte, EinsetzenInEinemDurchgang) {
 TEST(Texte, JederSchluesselHatSeinenText) {
   std::set<std::string> namen;
   for (Textbereich b : {Textbereich::bedienung, Textbereich::hilfe, Textbereich::sprache, Textbereich::vorlesung,
-                        Textbereich::meldungen, Textbereich::seite})
+                        Textbereich::meldungen, Textbereich::seite, Textbereich::tasten})
     for (int i = 0; i < anzahl_texte(b); ++i) {
       const Textschluessel k{b, i};
       EXPECT_TRUE(namen.insert(text_name(k)).second) << text_name(k);

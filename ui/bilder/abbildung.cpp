@@ -19,6 +19,7 @@
 #include "display/flaeche/qfarbe.h"
 #include "display/schrift.h"
 #include "display/ablauf/zeichnen.h"
+#include "signal/texte/meldungen.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/bildquelle.h"
@@ -26,6 +27,7 @@
 #include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/fenster/einpassen.h"
 #include "ui/fenster/zoom.h"
+#include "ui/qtext.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ std::optional<QByteArray> raster(const Bildquelle& quelle, const Abbildung& a, c
   QBuffer puffer(&daten);
   puffer.open(QIODevice::WriteOnly);
   if (!bild.save(&puffer, format)) {
-    grund = QStringLiteral("das Bild lässt sich nicht als %1 kodieren").arg(QLatin1String(format));
+    grund = qtext(MeldungsText::bild_nicht_kodiert, QLatin1String(format));
     return std::nullopt;
   }
   return daten;
@@ -93,7 +95,7 @@ std::optional<QByteArray> pdf(const Bildquelle& quelle, const Abbildung& a, cons
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter p;
     if (!p.begin(&pdf)) {
-      grund = QStringLiteral("das PDF-Dokument lässt sich nicht anlegen");
+      grund = qtext(MeldungsText::pdf_nicht_angelegt);
       return std::nullopt;
     }
     // What the rounding adds at the right and bottom edge takes the background.
@@ -121,7 +123,7 @@ std::optional<QByteArray> svg(const Bildquelle& quelle, const Abbildung& a, cons
     Umrissgeraet umrisse(svg);
     QPainter p;
     if (!p.begin(&umrisse)) {
-      grund = QStringLiteral("die SVG-Grafik lässt sich nicht anlegen");
+      grund = qtext(MeldungsText::svg_nicht_angelegt);
       return std::nullopt;
     }
     abbildung_malen(p, quelle, a);
@@ -269,15 +271,14 @@ std::optional<QByteArray> abbildung_kodieren(const Bildquelle& quelle, const Abb
     case Bildformat::pdf: return pdf(quelle, a, befehl(quelle.faktor), grund);
     case Bildformat::svg: return svg(quelle, a, befehl(quelle.faktor), grund);
   }
-  grund = QStringLiteral("unbekanntes Bildformat");
+  grund = qtext(MeldungsText::bildformat_unbekannt);
   return std::nullopt;
 }
 
 bool abbildung_speichern(const Bildquelle& quelle, const Abbildung& a, const QString& datei, QString& grund) {
   const std::optional<Bildformat> format = bildformat(datei);
   if (!format) {
-    grund = QStringLiteral("die Endung ».%1« ist kein Bildformat; erlaubt sind .png, .pdf und .svg")
-                .arg(QFileInfo(datei).suffix());
+    grund = qtext(MeldungsText::endung_kein_bildformat, QFileInfo(datei).suffix());
     return false;
   }
   const std::optional<QByteArray> daten = abbildung_kodieren(quelle, a, *format, datei, grund);

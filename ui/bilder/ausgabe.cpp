@@ -16,6 +16,9 @@
 #include <unistd.h>
 #include <utility>
 
+#include "signal/texte/meldungen.h"
+#include "ui/qtext.h"
+
 namespace {
 
 // Symbolic links followed in a row before giving up, as the kernel does.
@@ -127,39 +130,39 @@ class OhneSigpipe {
 
 QString fehlergrund(int fehlernummer) {
   switch (fehlernummer) {
-    case ENOSPC: return QStringLiteral("Auf dem Datenträger ist kein Platz mehr");
-    case EDQUOT: return QStringLiteral("Das Speicherkontingent (Quota) ist erschöpft");
-    case EFBIG: return QStringLiteral("Die Datei wird größer, als das System erlaubt");
-    case EACCES: return QStringLiteral("Keine Berechtigung");
-    case EPERM: return QStringLiteral("Der Vorgang ist nicht erlaubt");
-    case EROFS: return QStringLiteral("Das Dateisystem ist schreibgeschützt");
-    case ENOENT: return QStringLiteral("Den Ordner oder die Datei gibt es nicht");
-    case ENOTDIR: return QStringLiteral("Ein Teil des Pfads ist kein Ordner");
-    case EISDIR: return QStringLiteral("Das Ziel ist ein Ordner");
-    case ENAMETOOLONG: return QStringLiteral("Der Name ist zu lang");
-    case ELOOP: return QStringLiteral("Zu viele symbolische Verknüpfungen hintereinander");
-    case EEXIST: return QStringLiteral("Unter diesem Namen gibt es schon etwas");
-    case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
-    case ENXIO: return QStringLiteral("Das Gerät ist nicht erreichbar");
-    case ENODEV: return QStringLiteral("Das Gerät gibt es nicht");
-    case EPIPE: return QStringLiteral("Niemand liest mehr aus der Pipe");
-    case EBADF: return QStringLiteral("Der Dateideskriptor ist nicht zum Schreiben geöffnet");
-    case ETXTBSY: return QStringLiteral("Die Datei wird gerade als Programm ausgeführt");
-    case EBUSY: return QStringLiteral("Das Ziel ist belegt");
-    case EXDEV: return QStringLiteral("Das Ziel liegt auf einem anderen Dateisystem");
+    case ENOSPC: return qtext(MeldungsText::grund_kein_platz);
+    case EDQUOT: return qtext(MeldungsText::grund_quota);
+    case EFBIG: return qtext(MeldungsText::grund_zu_gross);
+    case EACCES: return qtext(MeldungsText::grund_keine_berechtigung);
+    case EPERM: return qtext(MeldungsText::grund_nicht_erlaubt);
+    case EROFS: return qtext(MeldungsText::grund_schreibgeschuetzt);
+    case ENOENT: return qtext(MeldungsText::grund_gibt_es_nicht);
+    case ENOTDIR: return qtext(MeldungsText::grund_kein_ordner);
+    case EISDIR: return qtext(MeldungsText::grund_ist_ordner);
+    case ENAMETOOLONG: return qtext(MeldungsText::grund_name_zu_lang);
+    case ELOOP: return qtext(MeldungsText::grund_verknuepfungen);
+    case EEXIST: return qtext(MeldungsText::grund_gibt_es_schon);
+    case EIO: return qtext(MeldungsText::grund_ein_ausgabe);
+    case ENXIO: return qtext(MeldungsText::grund_geraet_unerreichbar);
+    case ENODEV: return qtext(MeldungsText::grund_kein_geraet);
+    case EPIPE: return qtext(MeldungsText::grund_pipe_ohne_leser);
+    case EBADF: return qtext(MeldungsText::grund_deskriptor);
+    case ETXTBSY: return qtext(MeldungsText::grund_wird_ausgefuehrt);
+    case EBUSY: return qtext(MeldungsText::grund_belegt);
+    case EXDEV: return qtext(MeldungsText::grund_anderes_dateisystem);
     case EMFILE:
-    case ENFILE: return QStringLiteral("Zu viele offene Dateien");
-    case ENOMEM: return QStringLiteral("Nicht genug Arbeitsspeicher");
-    case EAGAIN: return QStringLiteral("Das Ziel nimmt gerade keine Daten an");
-    case EINVAL: return QStringLiteral("Das Ziel nimmt keine Daten an");
-    case ESTALE: return QStringLiteral("Die Datei auf dem Netzlaufwerk ist nicht mehr gültig");
+    case ENFILE: return qtext(MeldungsText::grund_zu_viele_dateien);
+    case ENOMEM: return qtext(MeldungsText::grund_kein_speicher);
+    case EAGAIN: return qtext(MeldungsText::grund_nimmt_gerade_nichts);
+    case EINVAL: return qtext(MeldungsText::grund_nimmt_nichts);
+    case ESTALE: return qtext(MeldungsText::grund_netzlaufwerk);
     case ENOTCONN:
-    case ECONNRESET: return QStringLiteral("Die Verbindung ist getrennt");
-    case EOPNOTSUPP: return QStringLiteral("Das Ziel unterstützt diesen Vorgang nicht");
+    case ECONNRESET: return qtext(MeldungsText::grund_verbindung);
+    case EOPNOTSUPP: return qtext(MeldungsText::grund_nicht_unterstuetzt);
     default: break;
   }
   const char* name = strerrorname_np(fehlernummer);
-  return QStringLiteral("Fehler %1 des Systems").arg(name ? QString::fromLatin1(name) : QString::number(fehlernummer));
+  return qtext(MeldungsText::grund_systemfehler, name ? QString::fromLatin1(name) : QString::number(fehlernummer));
 }
 
 // ---------------------------------------------------------------------------
@@ -305,7 +308,7 @@ bool Ausgabe::an_ort_schreiben() {
     if (fd < 0 && errno == ENXIO && weise_ == Schreibweise::fenster) {
       struct stat st {};
       if (::stat(QFile::encodeName(pfad_).constData(), &st) == 0 && S_ISFIFO(st.st_mode)) {
-        grund_ = QStringLiteral("An der Pipe wartet kein Leser");
+        grund_ = qtext(MeldungsText::grund_pipe_wartet_nicht);
         return false;
       }
     }

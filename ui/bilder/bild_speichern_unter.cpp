@@ -5,14 +5,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "signal/texte/meldungen.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/dialoge.h"
 #include "ui/bilder/bildquelle.h"
+#include "ui/qtext.h"
 
 namespace {
-
-const QString GANZ = QStringLiteral("ganzes Fenster");
-const QString NUR = QStringLiteral("nur Diagramme");
 
 // What the dialog offers first: the folder and type chosen last.
 struct Verlauf {
@@ -28,17 +27,18 @@ Verlauf& verlauf() {
 
 QStringList speicherfilter() {
   const struct {
-    const char* art;
+    MeldungsText art;
     const char* endung;
-  } formate[] = {{"PNG-Bild", "png"}, {"PDF-Dokument", "pdf"}, {"SVG-Grafik", "svg"}};
+  } formate[] = {{MeldungsText::art_png, "png"}, {MeldungsText::art_pdf, "pdf"}, {MeldungsText::art_svg, "svg"}};
   QStringList liste;
   for (const auto& f : formate)
-    for (const QString& umfang : {GANZ, NUR})
-      liste << QStringLiteral("%1, %2 (*.%3)").arg(QLatin1String(f.art), umfang, QLatin1String(f.endung));
+    for (const MeldungsText umfang : {MeldungsText::umfang_ganz, MeldungsText::umfang_diagramme})
+      liste << QStringLiteral("%1 (*.%2)").arg(qtext(MeldungsText::speicherart, qtext(f.art), qtext(umfang)),
+                                              QLatin1String(f.endung));
   return liste;
 }
 
-bool filter_nur_diagramme(const QString& filter) { return filter.contains(NUR); }
+bool filter_nur_diagramme(const QString& filter) { return filter.contains(qtext(MeldungsText::umfang_diagramme)); }
 
 QString filter_endung(const QString& filter) {
   const qsizetype a = filter.lastIndexOf(QLatin1String("(*."));
@@ -46,13 +46,12 @@ QString filter_endung(const QString& filter) {
 }
 
 QString speichern_fehler_text(const QString& datei, const QString& grund) {
-  return QStringLiteral("Das Bild konnte nicht gespeichert werden:\n\n%1\n\nGrund: %2")
-      .arg(QDir::toNativeSeparators(datei), grund);
+  return qtext(MeldungsText::bild_nicht_gespeichert, QDir::toNativeSeparators(datei), grund);
 }
 
 std::optional<Speicherwahl> speicherort_erfragen(QWidget& fenster) {
   Verlauf& v = verlauf();
-  QFileDialog d(&fenster, QStringLiteral("Bild speichern unter …"), v.ordner);
+  QFileDialog d(&fenster, qtext(MeldungsText::speichern_unter_titel), v.ordner);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
   d.setNameFilters(speicherfilter());

@@ -17,11 +17,13 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "signal/texte/meldungen.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/bmp_datei.h"
 #include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/dialoge.h"
 #include "ui/fenster/notiz.h"
+#include "ui/qtext.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ Speicherergebnis ablegen(const QImage& bild, const Bildschirmaufnahme& aufnahme,
       if (grund.isEmpty()) grund = fehlergrund(datei.fehlernummer() ? datei.fehlernummer() : EIO);
       // The file is ours (created exclusively above): nothing of it stays.
       if (::unlink(QFile::encodeName(name).constData()) != 0)
-        grund += QStringLiteral("\nDie unvollständige Datei konnte nicht gelöscht werden: ") + fehlergrund(errno);
+        grund += QLatin1Char('\n') + qtext(MeldungsText::bdruck_nicht_geloescht, fehlergrund(errno));
       return {Speicherergebnis::fehlgeschlagen, name, grund};
     }
     return {Speicherergebnis::gespeichert, name, QString()};
@@ -127,32 +129,17 @@ Speicherergebnis ablegen(const QImage& bild, const Bildschirmaufnahme& aufnahme,
 
 }  // namespace
 
-QString bdruck_frage_text() {
-  return QStringLiteral("Möchten Sie die aktuelle Bildschirm- Anzeige") + QStringLiteral("\n\n") +
-         QStringLiteral("  wirklich als  BITMAP- DATEI  abspeichern ?") + QStringLiteral("\n\n") +
-         QStringLiteral("              [ Dateigröße ca. 5 MB ] ") + QStringLiteral("\n\n");
-}
+QString bdruck_frage_text() { return qtext(MeldungsText::bdruck_frage); }
 
-QString bdruck_alle_belegt_text() {
-  return QStringLiteral("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.") + QStringLiteral("\n") +
-         QStringLiteral("      Alle Nummern von 01 mit 99 sind bereits belegt.") + QStringLiteral("\n\n") +
-         QStringLiteral(" Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.") +
-         QStringLiteral("\n\n") + QStringLiteral("    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
-}
+QString bdruck_alle_belegt_text() { return qtext(MeldungsText::bdruck_alle_belegt); }
 
-QString bdruck_erfolg_text(const QString& datei) {
-  return QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit MUSTROLAN") +
-         QStringLiteral("\n\n") + QStringLiteral("als Datei  >>") + datei + QStringLiteral("<<  abgespeichert.");
-}
+QString bdruck_erfolg_text(const QString& datei) { return qtext(MeldungsText::bdruck_erfolg, datei); }
 
 QString bdruck_fehler_text(const QString& datei, const QString& grund) {
-  return QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden:") +
-         QStringLiteral("\n") + grund;
+  return qtext(MeldungsText::bdruck_fehler, datei, grund);
 }
 
-QString bdruck_aufnahme_fehlt_text() {
-  return QStringLiteral("Die Bildschirm- Anzeige konnte nicht aufgenommen werden.");
-}
+QString bdruck_aufnahme_fehlt_text() { return qtext(MeldungsText::bdruck_aufnahme_fehlt); }
 
 QString bdruck_dateiname(int nummer) {
   return QStringLiteral("MUSTROLAN%1.BMP").arg(nummer, 2, 10, QLatin1Char('0'));

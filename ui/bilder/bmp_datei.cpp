@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "signal/texte/meldungen.h"
+#include "ui/qtext.h"
+
 namespace {
 
 void u16(char*& p, std::uint16_t v) {
@@ -31,7 +34,7 @@ bool ganz_schreiben(QIODevice& ziel, const QByteArray& daten, QString* fehler) {
     const qint64 n = ziel.write(daten.constData() + geschrieben, daten.size() - geschrieben);
     if (n <= 0) {
       QString grund = ziel.errorString();
-      if (grund.isEmpty()) grund = QStringLiteral("das Ziel nimmt keine Daten mehr an");
+      if (grund.isEmpty()) grund = qtext(MeldungsText::grund_nimmt_nichts_mehr);
       return melden(fehler, grund);
     }
     geschrieben += n;
@@ -54,11 +57,11 @@ qint64 bmp_dateigroesse(int breite, int hoehe, int bits) {
 
 bool bmp_schreiben(const QImage& bild, int bits, QIODevice& ziel, QString* fehler) {
   if (bits != 24 && bits != 32)
-    return melden(fehler, QStringLiteral("%1 Bit pro Pixel werden nicht unterstützt").arg(bits));
-  if (bild.isNull()) return melden(fehler, QStringLiteral("Das Bild ist leer"));
+    return melden(fehler, qtext(MeldungsText::bmp_bits, QString::number(bits)));
+  if (bild.isNull()) return melden(fehler, qtext(MeldungsText::bmp_leer));
   const int breite = bild.width(), hoehe = bild.height();
   const qint64 groesse = bmp_dateigroesse(breite, hoehe, bits);
-  if (groesse < 0) return melden(fehler, QStringLiteral("Das Bild ist für eine BMP-Datei zu groß"));
+  if (groesse < 0) return melden(fehler, qtext(MeldungsText::bmp_zu_gross));
   const qint64 zeile = bmp_zeilenlaenge(breite, bits);
 
   QByteArray kopf(BMP_KOPF, '\0');

@@ -6,6 +6,9 @@
 #include <QBuffer>
 #include <QMediaDevices>
 
+#include "signal/texte/vorlesung.h"
+#include "ui/qtext.h"
+
 namespace {
 
 class QtWiedergabe : public Klangwiedergabe {
@@ -16,7 +19,7 @@ class QtWiedergabe : public Klangwiedergabe {
     anhalten();
     const QAudioDevice geraet = QMediaDevices::defaultAudioOutput();
     if (geraet.isNull()) {
-      grund = QStringLiteral("kein Audioausgang gefunden");
+      grund = qtext(VorlesungsText::klang_kein_ausgang);
       return false;
     }
     QAudioFormat format;
@@ -24,8 +27,7 @@ class QtWiedergabe : public Klangwiedergabe {
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!geraet.isFormatSupported(format)) {
-      grund = QStringLiteral("der Audioausgang »%1« spielt kein 16-Bit-Mono mit %2 Hz")
-                  .arg(geraet.description()).arg(abtastrate);
+      grund = qtext(VorlesungsText::klang_format, geraet.description(), QString::number(abtastrate));
       return false;
     }
     // Little-endian on every platform the program runs on, as QAudioSink wants it.
@@ -41,7 +43,7 @@ class QtWiedergabe : public Klangwiedergabe {
     ausgang_->start(puffer_.get());
     if (ausgang_->error() != QAudio::NoError) {
       anhalten();
-      grund = QStringLiteral("der Audioausgang »%1« lässt sich nicht öffnen").arg(geraet.description());
+      grund = qtext(VorlesungsText::klang_nicht_geoeffnet, geraet.description());
       return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "display/flaeche/zeichenflaeche.h"
 #include "signal/klang.h"
 #include "signal/szenarien.h"
+#include "signal/texte/vorlesung.h"
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/klang_abspielen.h"
 #include "ui/fenster/notiz.h"
@@ -15,6 +16,7 @@
 #include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/tform1.h"
 #include "ui/fenster/werte.h"
+#include "ui/qtext.h"
 
 namespace {
 
@@ -40,9 +42,8 @@ void notiz_geben(TForm1& fenster, const QString& text) {
   notiz_zeigen(fenster, zeilen.join(QLatin1Char('\n')));
 }
 
-QString balkenname(const TForm1& f, const QScrollBar* b) {
-  return b == f.bedienfeld().SB_fein() ? QStringLiteral("f ein") : QStringLiteral("f sperr");
-}
+// The sweep's pace for reading: steps per second with a decimal comma.
+QString tempo(const Durchlauf& d) { return QLocale(QLocale::German).toString(d.schritte_je_sekunde(), 'g', 2); }
 
 }  // namespace
 
@@ -61,12 +62,13 @@ Vorlesung::Vorlesung(TForm1& fenster)
     szenario_aktionen_.push_back(a);
     ++nummer;
   }
-  fein_aktion_ = aktion(QStringLiteral("Durchlauf von f ein"), tastenfolgen(Befehl::durchlauf_fein).value(0));
-  fsperr_aktion_ = aktion(QStringLiteral("Durchlauf von f sperr"), tastenfolgen(Befehl::durchlauf_fsperr).value(0));
-  langsamer_aktion_ = aktion(QStringLiteral("Durchlauf langsamer"), tastenfolgen(Befehl::langsamer).value(0));
-  schneller_aktion_ = aktion(QStringLiteral("Durchlauf schneller"), tastenfolgen(Befehl::schneller).value(0));
-  klang_aktion_ = aktion(QStringLiteral("Anhören (100-fach verlangsamt)"), tastenfolgen(Befehl::anhoeren).value(0));
-  werte_aktion_ = aktion(QStringLiteral("Werte als Tabelle …"), tastenfolgen(Befehl::werte).value(0));
+  fein_aktion_ = aktion(qtext(VorlesungsText::aktion_durchlauf_fein), tastenfolgen(Befehl::durchlauf_fein).value(0));
+  fsperr_aktion_ =
+      aktion(qtext(VorlesungsText::aktion_durchlauf_fsperr), tastenfolgen(Befehl::durchlauf_fsperr).value(0));
+  langsamer_aktion_ = aktion(qtext(VorlesungsText::aktion_langsamer), tastenfolgen(Befehl::langsamer).value(0));
+  schneller_aktion_ = aktion(qtext(VorlesungsText::aktion_schneller), tastenfolgen(Befehl::schneller).value(0));
+  klang_aktion_ = aktion(qtext(VorlesungsText::aktion_anhoeren), tastenfolgen(Befehl::anhoeren).value(0));
+  werte_aktion_ = aktion(qtext(VorlesungsText::aktion_werte), tastenfolgen(Befehl::werte).value(0));
   for (QAction* a : {fein_aktion_, fsperr_aktion_}) a->setCheckable(true);
   connect(fein_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.bedienfeld().SB_fein()); });
   connect(fsperr_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.bedienfeld().SB_fsperr()); });
@@ -111,22 +113,19 @@ void Vorlesung::durchlauf_umschalten(QScrollBar* balken) {
     return;
   }
   durchlauf_->starten(balken);
-  notiz_geben(fenster_, QStringLiteral("Durchlauf von %1: %2 Schritte je Sekunde (F6 langsamer, F7 schneller); "
-                                       "jede Taste oder ein Klick hält ihn an.")
-                            .arg(balkenname(fenster_, balken), QLocale(QLocale::German).toString(
-                                                                   durchlauf_->schritte_je_sekunde(), 'g', 2)));
+  notiz_geben(fenster_, qtext(balken == fenster_.bedienfeld().SB_fein() ? VorlesungsText::durchlauf_gestartet_fein
+                                                                       : VorlesungsText::durchlauf_gestartet_fsperr,
+                              tempo(*durchlauf_)));
 }
 
 void Vorlesung::langsamer() {
   durchlauf_->langsamer();
-  notiz_geben(fenster_, QStringLiteral("Durchlauf: %1 Schritte je Sekunde")
-                            .arg(QLocale(QLocale::German).toString(durchlauf_->schritte_je_sekunde(), 'g', 2)));
+  notiz_geben(fenster_, qtext(VorlesungsText::durchlauf_tempo, tempo(*durchlauf_)));
 }
 
 void Vorlesung::schneller() {
   durchlauf_->schneller();
-  notiz_geben(fenster_, QStringLiteral("Durchlauf: %1 Schritte je Sekunde")
-                            .arg(QLocale(QLocale::German).toString(durchlauf_->schritte_je_sekunde(), 'g', 2)));
+  notiz_geben(fenster_, qtext(VorlesungsText::durchlauf_tempo, tempo(*durchlauf_)));
 }
 
 Klangwiedergabe& Vorlesung::wiedergabe() {
@@ -147,11 +146,9 @@ void Vorlesung::klang_umschalten() {
   }
   QString grund;
   if (w.abspielen(klang(fenster_.zustand()), KLANG_ABTASTRATE, grund))
-    notiz_geben(fenster_, QStringLiteral("Hörbar, 100-fach verlangsamt: 1,5 s Eingangssignal, dann 1,5 s "
-                                         "Ausgangssignal (F8 hält an)."));
+    notiz_geben(fenster_, qtext(VorlesungsText::klang_hoerbar));
   else
-    notiz_geben(fenster_, QStringLiteral("Kein Klang: %1. Mit --klang DATEI.wav lässt er sich als Datei "
-                                         "schreiben.").arg(grund));
+    notiz_geben(fenster_, qtext(VorlesungsText::klang_fehlt, grund));
 }
 
 void Vorlesung::werte_zeigen() {
@@ -167,7 +164,7 @@ std::unique_ptr<QMenu> Vorlesung::kontextmenue(QPoint fensterpunkt) {
       d.y() >= Zeichenflaeche::HOEHE)
     return nullptr;
   auto m = std::make_unique<QMenu>(&fenster_);
-  QMenu* szenario_menue = m->addMenu(QStringLiteral("Szenario"));
+  QMenu* szenario_menue = m->addMenu(qtext(VorlesungsText::menue_szenario));
   for (QAction* a : szenario_aktionen_) szenario_menue->addAction(a);
   m->addSeparator();
   m->addAction(fein_aktion_);

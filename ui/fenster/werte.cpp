@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "signal/texte/vorlesung.h"
 #include "signal/wertetabelle.h"
 #include "signal/wertetabelle_csv.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/dialoge.h"
+#include "ui/qtext.h"
 
 // Rows of strings under a header: what the table shows is exactly what the
 // CSV file and the copied text hold.
@@ -83,14 +85,12 @@ QTableView* tabelle(Zeilenmodell* modell, QWidget* eltern) {
 }
 
 QString einstellungstext(const Zustand& z) {
-  const QString art = z.rechteck_band  ? QStringLiteral("rechteckförmiges Band bis")
-                      : z.dreieck_band ? QStringLiteral("dreieckförmiges Band bis")
-                                       : QStringLiteral("eine Frequenz,");
-  return QStringLiteral("%1 f ein = %2 kHz, f sperr = %3 kHz, f s = 100 kHz, %4 Abtastwerte (k = 0 … %5)")
-      .arg(art, QString::number(static_cast<double>(z.f_ein / 1000)),
-           QString::number(static_cast<double>(z.f_sperr / 1000), 'f', 2))
-      .arg(z.n_abtast + 1)
-      .arg(z.n_abtast);
+  const VorlesungsText art = z.rechteck_band  ? VorlesungsText::werte_einstellung_rechteck
+                             : z.dreieck_band ? VorlesungsText::werte_einstellung_dreieck
+                                              : VorlesungsText::werte_einstellung_eine;
+  return qtext(art, QString::number(static_cast<double>(z.f_ein / 1000)),
+               QString::number(static_cast<double>(z.f_sperr / 1000), 'f', 2), QString::number(z.n_abtast + 1),
+               QString::number(z.n_abtast));
 }
 
 }  // namespace
@@ -99,20 +99,18 @@ Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
     : QWidget(eltern, Qt::Window), z_(z), qt_dialoge_(std::make_unique<QtDialoge>(this)),
       dialoge_(qt_dialoge_.get()) {
   setObjectName(QStringLiteral("Werte"));
-  setWindowTitle(QStringLiteral("Werte"));
+  setWindowTitle(qtext(VorlesungsText::werte_titel));
   einstellung_ = new QLabel(this);
   linienmodell_ = new Zeilenmodell(this);
   abtastmodell_ = new Zeilenmodell(this);
   linien_ = tabelle(linienmodell_, this);
   abtastwerte_ = tabelle(abtastmodell_, this);
 
-  auto* kopieren_knopf = new QPushButton(QStringLiteral("Kopieren"), this);
-  auto* speichern_knopf = new QPushButton(QStringLiteral("Als CSV speichern …"), this);
-  auto* schliessen_knopf = new QPushButton(QStringLiteral("Schließen"), this);
-  kopieren_knopf->setToolTip(QStringLiteral("Alle Zeilen als Text in die Zwischenablage, mit Tabulatoren "
-                                            "getrennt (Strg+C)"));
-  speichern_knopf->setToolTip(QStringLiteral("Alle Zeilen als CSV-Datei für eine deutsche Tabellenkalkulation "
-                                             "(Strg+S)"));
+  auto* kopieren_knopf = new QPushButton(qtext(VorlesungsText::werte_kopieren), this);
+  auto* speichern_knopf = new QPushButton(qtext(VorlesungsText::werte_speichern), this);
+  auto* schliessen_knopf = new QPushButton(qtext(VorlesungsText::werte_schliessen), this);
+  kopieren_knopf->setToolTip(qtext(VorlesungsText::werte_kopieren_hinweis));
+  speichern_knopf->setToolTip(qtext(VorlesungsText::werte_speichern_hinweis));
   connect(kopieren_knopf, &QPushButton::clicked, this, &Wertefenster::kopieren);
   connect(speichern_knopf, &QPushButton::clicked, this, [this] { speichern(); });
   connect(schliessen_knopf, &QPushButton::clicked, this, &QWidget::close);
@@ -134,12 +132,12 @@ Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
   auto* oben = new QWidget(teiler);
   auto* oben_layout = new QVBoxLayout(oben);
   oben_layout->setContentsMargins(0, 0, 0, 0);
-  oben_layout->addWidget(new QLabel(QStringLiteral("Spektrallinien (Eingangs-, PAM- und Ausgangsspektrum)"), oben));
+  oben_layout->addWidget(new QLabel(qtext(VorlesungsText::werte_linien), oben));
   oben_layout->addWidget(linien_);
   auto* unten = new QWidget(teiler);
   auto* unten_layout = new QVBoxLayout(unten);
   unten_layout->setContentsMargins(0, 0, 0, 0);
-  unten_layout->addWidget(new QLabel(QStringLiteral("Abtastwerte u[k] = u(k · T s)"), unten));
+  unten_layout->addWidget(new QLabel(qtext(VorlesungsText::werte_abtastwerte), unten));
   unten_layout->addWidget(abtastwerte_);
   teiler->addWidget(oben);
   teiler->addWidget(unten);
@@ -167,7 +165,8 @@ void Wertefenster::auffrischen() {
   }
   veraltet_ = false;
   const std::vector<std::string> kopf = wertetabelle_kopf();
-  const std::vector<std::vector<std::string>> felder = wertetabelle_felder(wertetabelle(z_));
+  const Wertetabelle werte = wertetabelle(z_);
+  const std::vector<std::vector<std::string>> felder = wertetabelle_felder(werte);
   const auto liste = [](const std::vector<std::string>& f, std::size_t von, std::size_t bis) {
     QStringList l;
     for (std::size_t i = von; i < bis; ++i) l << QString::fromStdString(f[i]);
@@ -175,8 +174,10 @@ void Wertefenster::auffrischen() {
   };
   const std::size_t n = kopf.size(), trenn = WERTE_LINIENSPALTEN;
   std::vector<QStringList> linien, abtast;
-  for (const std::vector<std::string>& f : felder)
-    (f[0] == "Abtastwerte" ? abtast : linien).push_back(f[0] == "Abtastwerte" ? liste(f, trenn, n) : liste(f, 0, trenn));
+  // The lines' rows come first, then the samples'.
+  for (std::size_t i = 0; i < felder.size(); ++i)
+    if (i < werte.linien.size()) linien.push_back(liste(felder[i], 0, trenn));
+    else abtast.push_back(liste(felder[i], trenn, n));
   // Numbers right-aligned, texts left.
   // Columns as wide as their texts once the rows are new; while the
   // controls move they keep their widths.
@@ -194,15 +195,14 @@ void Wertefenster::kopieren() { QGuiApplication::clipboard()->setText(text()); }
 bool Wertefenster::speichern() {
   const QString datei =
       speicherort_ ? speicherort_()
-                   : QFileDialog::getSaveFileName(this, QStringLiteral("Werte als CSV speichern"),
-                                                  QDir::current().filePath(QStringLiteral("werte.csv")),
-                                                  QStringLiteral("CSV-Datei (*.csv)"));
+                   : QFileDialog::getSaveFileName(this, qtext(VorlesungsText::werte_speichern_titel),
+                                                  QDir::current().filePath(qtext(VorlesungsText::werte_dateiname)),
+                                                  qtext(VorlesungsText::werte_dateiart) + QStringLiteral(" (*.csv)"));
   if (datei.isEmpty()) return false;
   QString grund;
   if (!ausgabe_schreiben(datei, QByteArray::fromStdString(wertetabelle_csv(wertetabelle(z_))), grund,
                          Schreibweise::fenster)) {
-    dialoge_->warnung(QStringLiteral("Die Werte konnten nicht gespeichert werden:\n\n%1\n\nGrund: %2")
-                          .arg(QDir::toNativeSeparators(datei), grund));
+    dialoge_->warnung(qtext(VorlesungsText::werte_nicht_gespeichert, QDir::toNativeSeparators(datei), grund));
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include "signal/daten_json.h"
 #include "signal/klang.h"
 #include "signal/komponenten.h"
+#include "signal/texte/meldungen.h"
 #include "signal/wav.h"
 #include "signal/wertetabelle.h"
 #include "signal/wertetabelle_csv.h"
@@ -15,6 +16,7 @@
 #include "ui/bilder/ausgabe.h"
 #include "ui/fenster/hauptfenster.h"
 #include "ui/kommandozeile/meldung.h"
+#include "ui/qtext.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ int aufruf_ausfuehren(const Aufruf& a) {
     const auto kodiert =
         abbildung_kodieren(fenster.bildquelle(), Abbildung{a.nur_diagramme}, a.format, a.bild, grund);
     if (!kodiert) {
-      fehler = QStringLiteral("--bild: %1").arg(grund);
+      fehler = qtext(MeldungsText::bild_fehler, grund);
       return melden();
     }
     bilddaten = *kodiert;
@@ -70,10 +72,8 @@ int aufruf_ausfuehren(const Aufruf& a) {
   if (!a.tabelle.isEmpty()) ziele.emplace_back("--tabelle", a.tabelle, csv);
   const auto fehlgeschlagen = [&](const Ziel& z) {
     fehler = z.datei == QLatin1String("-")
-                 ? QStringLiteral("%1: die Standardausgabe lässt sich nicht schreiben (%2)")
-                       .arg(QLatin1String(z.option), z.ausgabe.grund())
-                 : QStringLiteral("%1: »%2« kann nicht geschrieben werden (%3)")
-                       .arg(QLatin1String(z.option), z.datei, z.ausgabe.grund());
+                 ? qtext(MeldungsText::standardausgabe_fehler, QLatin1String(z.option), z.ausgabe.grund())
+                 : qtext(MeldungsText::datei_fehler, QLatin1String(z.option), z.datei, z.ausgabe.grund());
     return melden();
   };
   for (Ziel& z : ziele)

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "signal/szenarien.h"
+#include "signal/texte/meldungen.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/kommandozeile/meldung.h"
 #include "ui/kommandozeile/optionen.h"
+#include "ui/qtext.h"
 #include "ui/version.h"
 
 namespace {
@@ -36,8 +38,7 @@ QString wie_eingegeben(const QString& name, const QStringList& argumente) {
 QString parserfehler(const QCommandLineParser& p, const QStringList& argumente,
                      const QStringList& mit_wert) {
   if (!p.unknownOptionNames().isEmpty())
-    return QStringLiteral("unbekannte Option »%1«; siehe --help")
-        .arg(wie_eingegeben(p.unknownOptionNames().first(), argumente));
+    return qtext(MeldungsText::unbekannte_option, wie_eingegeben(p.unknownOptionNames().first(), argumente));
   for (int i = 1; i < argumente.size(); ++i) {
     const QString& a = argumente[i];
     if (a == QLatin1String("--")) break;
@@ -45,55 +46,45 @@ QString parserfehler(const QCommandLineParser& p, const QStringList& argumente,
     const qsizetype gleich = a.indexOf(QLatin1Char('='));
     const QString name = a.mid(2, gleich < 0 ? -1 : gleich - 2);
     if (mit_wert.contains(name) && gleich < 0 && i + 1 == argumente.size())
-      return QStringLiteral("--%1: der Wert fehlt; siehe --help").arg(name);
+      return qtext(MeldungsText::wert_fehlt, name);
     if (!mit_wert.contains(name) && gleich >= 0)
-      return QStringLiteral("--%1 nimmt keinen Wert an; siehe --help").arg(name);
+      return qtext(MeldungsText::kein_wert, name);
   }
-  return QStringLiteral("die Befehlszeile ist fehlerhaft (%1); siehe --help").arg(p.errorText());
+  return qtext(MeldungsText::befehlszeile_fehlerhaft, p.errorText());
 }
 
 std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   QCommandLineParser p;
-  p.setApplicationDescription(QStringLiteral(
-      "Abtastung und Rekonstruktion periodischer Signale (f s = 100 kHz).\n"
-      "Ohne --daten, --bild, --klang und --tabelle öffnet sich das Programmfenster,\n"
-      "in der angegebenen Einstellung."));
-  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
-                                 QStringLiteral("Zeigt diese Hilfe."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Zeigt die Version."));
+  p.setApplicationDescription(qtext(MeldungsText::befehlszeile_beschreibung));
+  const auto option = [](QStringList namen, MeldungsText beschreibung) {
+    return QCommandLineOption(namen, qtext(beschreibung));
+  };
+  const auto mit_wert_von = [](const QString& name, MeldungsText beschreibung, MeldungsText wert) {
+    return QCommandLineOption(name, qtext(beschreibung), qtext(wert));
+  };
+  const QCommandLineOption hilfe = option({QStringLiteral("h"), QStringLiteral("help")}, MeldungsText::option_hilfe);
+  const QCommandLineOption version =
+      option({QStringLiteral("v"), QStringLiteral("version")}, MeldungsText::option_version);
   // The settings, from their table.
   QList<QCommandLineOption> einstellungen;
   for (const Einstellungsart& e : einstellungsarten()) einstellungen << einstellungsoption(e);
-  const QCommandLineOption daten(QStringLiteral("daten"),
-                                 QStringLiteral("Schreibt die berechneten Werte als JSON (- für die Standardausgabe)."),
-                                 QStringLiteral("DATEI"));
-  const QCommandLineOption bild(QStringLiteral("bild"),
-                                QStringLiteral("Schreibt das Bild des Fensters als PNG, BMP, PDF oder SVG."),
-                                QStringLiteral("DATEI"));
-  const QCommandLineOption skala(QStringLiteral("skala"),
-                                 QStringLiteral("Faktor für --bild, 0.5 bis 4 (1 = 1016 × 706 Pixel)."),
-                                 QStringLiteral("F"));
-  const QCommandLineOption format(QStringLiteral("format"),
-                                  QStringLiteral("Bildformat für --bild, wenn DATEI keine Endung .png, .bmp, .pdf "
-                                                 "oder .svg hat (etwa /dev/stdout): png, bmp, pdf oder svg."),
-                                  QStringLiteral("FORMAT"));
-  const QCommandLineOption nur_diagramme(QStringLiteral("nur-diagramme"),
-                                         QStringLiteral("Das Bild zeigt nur die Diagramme, ohne die Bedienelemente."));
-  const QCommandLineOption szenario(QStringLiteral("szenario"),
-                                    QStringLiteral("Stellt ein Lehrszenario ein (Liste: --szenarien); einzeln "
-                                                   "angegebene Einstellungen gehen vor."),
-                                    QStringLiteral("NAME"));
-  const QCommandLineOption szenarien_zeigen(QStringLiteral("szenarien"),
-                                            QStringLiteral("Zeigt die Lehrszenarien mit ihren Einstellungen."));
-  const QCommandLineOption klang(QStringLiteral("klang"),
-                                 QStringLiteral("Schreibt den Klang (Eingang, Pause, Ausgang, 100-fach verlangsamt) "
-                                                "als WAV-Datei (- für die Standardausgabe)."),
-                                 QStringLiteral("DATEI"));
-  const QCommandLineOption tabelle(QStringLiteral("tabelle"),
-                                   QStringLiteral("Schreibt die Wertetabelle (Spektrallinien und Abtastwerte) als "
-                                                  "CSV-Datei (- für die Standardausgabe)."),
-                                   QStringLiteral("DATEI"));
+  const QCommandLineOption daten =
+      mit_wert_von(QStringLiteral("daten"), MeldungsText::option_daten, MeldungsText::wert_datei);
+  const QCommandLineOption bild =
+      mit_wert_von(QStringLiteral("bild"), MeldungsText::option_bild, MeldungsText::wert_datei);
+  const QCommandLineOption skala =
+      mit_wert_von(QStringLiteral("skala"), MeldungsText::option_skala, MeldungsText::wert_faktor);
+  const QCommandLineOption format =
+      mit_wert_von(QStringLiteral("format"), MeldungsText::option_format, MeldungsText::wert_format);
+  const QCommandLineOption nur_diagramme =
+      option({QStringLiteral("nur-diagramme")}, MeldungsText::option_nur_diagramme);
+  const QCommandLineOption szenario =
+      mit_wert_von(QStringLiteral("szenario"), MeldungsText::option_szenario, MeldungsText::wert_name);
+  const QCommandLineOption szenarien_zeigen = option({QStringLiteral("szenarien")}, MeldungsText::option_szenarien);
+  const QCommandLineOption klang =
+      mit_wert_von(QStringLiteral("klang"), MeldungsText::option_klang, MeldungsText::wert_datei);
+  const QCommandLineOption tabelle =
+      mit_wert_von(QStringLiteral("tabelle"), MeldungsText::option_tabelle, MeldungsText::wert_datei);
   p.addOptions(QList<QCommandLineOption>{hilfe, version} + einstellungen +
                QList<QCommandLineOption>{szenario, szenarien_zeigen, daten, bild, format, skala, nur_diagramme,
                                          klang, tabelle});
@@ -124,17 +115,17 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
   // "--f-ein --daten x" gives --f-ein the value "--daten": the value is missing.
   for (const QString& n : mit_wert)
     if (p.isSet(n) && p.value(n).startsWith(QLatin1String("--"))) {
-      fehler = QStringLiteral("--%1: der Wert fehlt; »%2« ist eine Option").arg(n, p.value(n));
+      fehler = qtext(MeldungsText::wert_ist_option, n, p.value(n));
       return std::nullopt;
     }
   if (!p.positionalArguments().isEmpty()) {
-    fehler = QStringLiteral("»%1« ist keine Option; siehe --help").arg(p.positionalArguments().first());
+    fehler = qtext(MeldungsText::keine_option, p.positionalArguments().first());
     return std::nullopt;
   }
   const QStringList namen = p.optionNames();
   for (const QString& n : namen)
     if (namen.count(n) > 1) {
-      fehler = QStringLiteral("--%1 ist mehrfach angegeben; jede Option ist nur einmal erlaubt").arg(n);
+      fehler = qtext(MeldungsText::mehrfach, n);
       return std::nullopt;
     }
 
@@ -151,8 +142,7 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
     if (!a.szenario) {
       QStringList namen;
       for (const Szenario& s : szenarien()) namen << QString::fromUtf8(s.name);
-      fehler = QStringLiteral("--szenario: »%1« gibt es nicht; erlaubt sind %2 (siehe --szenarien)")
-                   .arg(name, namen.join(QStringLiteral(", ")));
+      fehler = qtext(MeldungsText::szenario_unbekannt, name, namen.join(QStringLiteral(", ")));
       return std::nullopt;
     }
     // The options given one by one go before the scenario's.
@@ -169,17 +159,17 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
     const auto angabe = p.isSet(format) ? std::optional<QString>(p.value(format)) : std::nullopt;
     if (auto f = format_bestimmen(a.bild, angabe, a.format)) { fehler = *f; return std::nullopt; }
   } else if (p.isSet(format)) {
-    fehler = QStringLiteral("--format gilt nur zusammen mit --bild DATEI");
+    fehler = qtext(MeldungsText::nur_mit_bild, QStringLiteral("--format"));
     return std::nullopt;
   }
   a.nur_diagramme = p.isSet(nur_diagramme);
   if (a.nur_diagramme && a.bild.isEmpty()) {
-    fehler = QStringLiteral("--nur-diagramme gilt nur zusammen mit --bild DATEI");
+    fehler = qtext(MeldungsText::nur_mit_bild, QStringLiteral("--nur-diagramme"));
     return std::nullopt;
   }
   if (p.isSet(skala)) {
     if (a.bild.isEmpty()) {
-      fehler = QStringLiteral("--skala gilt nur zusammen mit --bild DATEI");
+      fehler = qtext(MeldungsText::nur_mit_bild, QStringLiteral("--skala"));
       return std::nullopt;
     }
     if (auto f = skala_lesen(p.value(skala), a.skala)) { fehler = *f; return std::nullopt; }
@@ -199,8 +189,8 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
     for (std::size_t j = 0; j < i; ++j)
       if (!ziele[i].second.isEmpty() && !ziele[j].second.isEmpty() &&
           gleiches_ziel(ziele[j].second, ziele[i].second)) {
-        fehler = QStringLiteral("%1: »%2« ist schon das Ziel von %3")
-                     .arg(QLatin1String(ziele[i].first), ziele[i].second, QLatin1String(ziele[j].first));
+        fehler = qtext(MeldungsText::schon_ziel, QLatin1String(ziele[i].first), ziele[i].second,
+                       QLatin1String(ziele[j].first));
         return std::nullopt;
       }
   return a;

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "display/sprechtext.h"
+#include "signal/texte/meldungen.h"
+#include "ui/qtext.h"
 #include "ui/zugang/diagrammflaeche.h"
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString qstring(const std::string& s) { return QString::fromStdString(s); }
 
 // The screen rectangle of a designed rectangle of the plots.
 QRect bildschirmrahmen(const Diagrammflaeche* f, const Rechteck& r) {
@@ -33,7 +35,7 @@ class Elementzugang : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !isValid()) return {};
-    return ::text(sprechtext(f_->elemente(d_)[static_cast<std::size_t>(i_)].ablesung));
+    return qstring(sprechtext(f_->elemente(d_)[static_cast<std::size_t>(i_)].ablesung));
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -86,8 +88,8 @@ class Plotzugang : public QAccessibleInterface {
   QString text(QAccessible::Text t) const override {
     if (!f_) return {};
     const Diagramm d = DIAGRAMME[static_cast<std::size_t>(d_)];
-    if (t == QAccessible::Name) return ::text(diagrammname(d));
-    if (t == QAccessible::Description) return ::text(diagrammbeschreibung(f_->zustand(), d));
+    if (t == QAccessible::Name) return qstring(diagrammname(d));
+    if (t == QAccessible::Description) return qstring(diagrammbeschreibung(f_->zustand(), d));
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -144,10 +146,8 @@ class Diagrammschnittstelle : public QAccessibleWidget {
     for (QAccessible::Id id : plots_) QAccessible::deleteAccessibleInterface(id);
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return QStringLiteral("Diagramme");
-    if (t == QAccessible::Description)
-      return QStringLiteral("Sechs Diagramme; Pfeil hoch und runter wechselt das Diagramm, Pfeil links und "
-                            "rechts das Element, Escape führt zurück zu Programm beenden.");
+    if (t == QAccessible::Name) return qtext(MeldungsText::diagramme_name);
+    if (t == QAccessible::Description) return qtext(MeldungsText::diagramme_beschreibung);
     return QAccessibleWidget::text(t);
   }
   int childCount() const override { return static_cast<int>(plots_.size()); }

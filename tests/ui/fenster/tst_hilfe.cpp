@@ -154,8 +154,9 @@ class TstHilfe : public QObject {
         {"Strg+0", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
         {"F11", {QKeySequence(Qt::Key_F11)}},
         {"Strg+Umschalt+K", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)}},
-        {"Strg+S", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {"Strg+C", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        // A standard key brings every binding the desktop gives it.
+        {"Strg+S", QKeySequence::keyBindings(QKeySequence::Save)},
+        {"Strg+C", QKeySequence::keyBindings(QKeySequence::Copy)},
         {"Alt+1 … Alt+9",
          {QKeySequence(Qt::ALT | Qt::Key_1), QKeySequence(Qt::ALT | Qt::Key_2), QKeySequence(Qt::ALT | Qt::Key_3),
           QKeySequence(Qt::ALT | Qt::Key_4), QKeySequence(Qt::ALT | Qt::Key_5), QKeySequence(Qt::ALT | Qt::Key_6),
