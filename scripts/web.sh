@@ -55,12 +55,12 @@ leise emcmake cmake -S web -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DGLYPHEN="$desktop/generiert/glyphen_13.inc"
 leise cmake --build "$web"
 
-# The site: the page, the module, the controls' face (Wine's Tahoma, cut to
+# The site: the page, the module with the operations' codes, the controls' face (Wine's Tahoma, cut to
 # the characters the page shows) and the licence.
 rm -rf "$site.neu"
 mkdir -p "$site.neu"
 cp web/seite/* "$site.neu/"
-cp "$web/mustrolan.js" "$web/mustrolan.wasm" "$site.neu/"
+cp "$web/mustrolan.js" "$web/mustrolan.wasm" "$web/befehle.js" "$site.neu/"
 leise /usr/bin/python3 -m fontTools.subset /usr/share/wine/fonts/tahoma.ttf \
   --unicodes="U+0020-007E,U+00A0-00FF,U+2013,U+2026,U+2212,U+201E,U+201C" \
   --layout-features='' --no-hinting --output-file="$site.neu/tahoma.ttf"
