@@ -8,7 +8,6 @@
 #include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/qfarbe.h"
 #include "display/flaeche/rechteck.h"
-#include "display/flaeche/runden.h"
 #include "display/schrift.h"
 
 Malerflaeche::Malerflaeche(QPaintDevice& geraet, Real faktor)
@@ -40,7 +39,6 @@ Malerflaeche::~Malerflaeche() {
 }
 
 int Malerflaeche::kante(Real v) const { return geraetekante(v, k_); }
-int Malerflaeche::dicke(int w) const { return geraetedicke(w, k_); }
 
 QPainter& Malerflaeche::maler() {
   if (!maler_.isActive()) {
