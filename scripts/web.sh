@@ -14,30 +14,54 @@ pakete_sicherstellen
 web_pakete_sicherstellen
 export NODE_PATH=/usr/share/nodejs  # emscripten's optimizer requires acorn from there
 
+# Runs a build step quietly. When it fails, prints what the compiler or cmake
+# said and stops: from ninja's log each FAILED target with the diagnostics
+# after it (not the long command lines nor the progress lines, a line cut
+# after 300 characters), else the whole log.
+leise() {
+  local protokoll status=0
+  protokoll=$(mktemp)
+  "$@" >"$protokoll" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "Fehlgeschlagen: $*" >&2
+    if grep -q '^FAILED: ' "$protokoll"; then
+      awk '/^FAILED: / { print; befehl = 1; drin = 1; next }
+           befehl { befehl = 0; next }
+           /^\[[0-9]+\/[0-9]+\] / { drin = 0; next }
+           /^ninja: build stopped/ || /^em(cc|\+\+): error: .* failed \(returned/ { next }
+           drin { print (length($0) > 300 ? substr($0, 1, 300) " …" : $0) }' "$protokoll" >&2
+    else
+      cat "$protokoll" >&2
+    fi
+  fi
+  rm -f "$protokoll"
+  return "$status"
+}
+
 desktop=$(realpath -m "${MUSTROLAN_BUILD:-build}")
 web=build-web
 site=$PWD/$web/site
 
 # The 80-bit build writes its decisions at the rounding ties and the glyph table.
-[ -f "$desktop/CMakeCache.txt" ] || cmake -S . -B "$desktop" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$desktop" --target gleichstaende_schreiben >/dev/null
+[ -f "$desktop/CMakeCache.txt" ] || leise cmake -S . -B "$desktop" -G Ninja -DCMAKE_BUILD_TYPE=Release
+leise cmake --build "$desktop" --target gleichstaende_schreiben
 "$desktop/gleichstaende_schreiben" "$desktop/generiert/gleichstaende.inc.neu"
 cmp -s "$desktop/generiert/gleichstaende.inc.neu" "$desktop/generiert/gleichstaende.inc" 2>/dev/null ||
   mv "$desktop/generiert/gleichstaende.inc.neu" "$desktop/generiert/gleichstaende.inc"
 rm -f "$desktop/generiert/gleichstaende.inc.neu"
 
-emcmake cmake -S web -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+leise emcmake cmake -S web -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DGLEICHSTAENDE="$desktop/generiert/gleichstaende.inc" \
-  -DGLYPHEN="$desktop/generiert/glyphen_13.inc" >/dev/null
-cmake --build "$web" >/dev/null
+  -DGLYPHEN="$desktop/generiert/glyphen_13.inc"
+leise cmake --build "$web"
 
-# The site: the page, the module, the controls' face (Wine's Tahoma, cut to
+# The site: the page, the module with the operations' codes, the controls' face (Wine's Tahoma, cut to
 # the characters the page shows) and the licence.
 rm -rf "$site.neu"
 mkdir -p "$site.neu"
 cp web/seite/* "$site.neu/"
-cp "$web/mustrolan.js" "$web/mustrolan.wasm" "$site.neu/"
-/usr/bin/python3 -m fontTools.subset /usr/share/wine/fonts/tahoma.ttf \
+cp "$web/mustrolan.js" "$web/mustrolan.wasm" "$web/befehle.js" "$site.neu/"
+leise /usr/bin/python3 -m fontTools.subset /usr/share/wine/fonts/tahoma.ttf \
   --unicodes="U+0020-007E,U+00A0-00FF,U+2013,U+2026,U+2212,U+201E,U+201C" \
   --layout-features='' --no-hinting --output-file="$site.neu/tahoma.ttf"
 cp LICENSE "$site.neu/LICENSE.txt"

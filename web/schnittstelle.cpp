@@ -8,7 +8,9 @@
 
 #include "display/ablesung.h"
 #include "display/beschreibung.h"
+#include "display/flaeche/bmp_format.h"
 #include "display/flaeche/rasterflaeche.h"
+#include "display/flaeche/stift.h"
 #include "display/ablauf/neuzeichnen.h"
 #include "display/ablauf/zeichnen.h"
 #include "signal/bedienelemente.h"
@@ -19,6 +21,7 @@
 #include "signal/schreibweise.h"
 #include "signal/texte.h"
 #include "web/befehlsliste.h"
+#include "web/geraetebefehle.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ struct Programm {
   std::string text;
   std::string eingabe;  // text from the page (mr_puffer)
   Befehlsliste befehle;
+  std::vector<double> geraet;      // the operations at the device's resolution
+  std::vector<std::uint8_t> bmp;   // the last BMP file
 
   Programm() {
     z.T_s = 1 / z.f_s;  // as the window sets it when it opens
@@ -111,6 +116,16 @@ EMSCRIPTEN_KEEPALIVE const int* mr_gebiete() { return programm().gebiete.data();
 // The plots' 780 × 706 pixels as R, G, B, A bytes, row after row.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* mr_rgba() { return programm().rgba.data(); }
 
+// The plots at factor 1 as a 24-bit BMP file, as the desktop writes it;
+// returns its size in bytes, mr_bmp_daten holds it.
+EMSCRIPTEN_KEEPALIVE int mr_bmp() {
+  Programm& p = programm();
+  const Bild& b = p.fl.bild();
+  p.bmp = bmp_kodieren(b.pixeldaten(), DIAGRAMMBREITE, Zeichenflaeche::HOEHE, b.zeilenlaenge(), 24);
+  return static_cast<int>(p.bmp.size());
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mr_bmp_daten() { return programm().bmp.data(); }
+
 // The readout at the designed point (x, y), UTF-8, empty on background.
 EMSCRIPTEN_KEEPALIVE const char* mr_ablesung(int x, int y) {
   Programm& p = programm();
@@ -134,8 +149,8 @@ EMSCRIPTEN_KEEPALIVE const char* mr_meldung() {
   return p.text.c_str();
 }
 
-// The operations of a whole redraw of the current setting (see
-// befehlsliste.h); returns how many, mr_befehlsdaten holds them.
+// The operations of a whole redraw of the current setting in designed
+// pixels (see befehlsliste.h); returns how many, mr_befehlsdaten holds them.
 EMSCRIPTEN_KEEPALIVE int mr_befehle() {
   Programm& p = programm();
   p.befehle.leeren();
@@ -144,6 +159,20 @@ EMSCRIPTEN_KEEPALIVE int mr_befehle() {
   return p.befehle.anzahl();
 }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* mr_befehlsdaten() { return programm().befehle.daten.data(); }
+
+// The same operations in the pixels of a device k times as fine (see
+// geraetebefehle.h); returns how many, mr_geraetebefehlsdaten holds them.
+EMSCRIPTEN_KEEPALIVE int mr_geraetebefehle(double k) {
+  Programm& p = programm();
+  mr_befehle();
+  p.geraet = geraetebefehle(p.befehle, k);
+  return static_cast<int>(p.geraet.size() / GERAETEBEFEHLSLAENGE);
+}
+EMSCRIPTEN_KEEPALIVE const double* mr_geraetebefehlsdaten() { return programm().geraet.data(); }
+
+// Where a stroke of a pen w pixels wide runs, from the top left corner of
+// its designed pixel (stift.h): for a picture that draws strokes itself (SVG).
+EMSCRIPTEN_KEEPALIVE double mr_stiftmitte(int w) { return stiftmitte(w); }
 EMSCRIPTEN_KEEPALIVE const char* mr_befehlstext(int i) {
   const auto& t = programm().befehle.texte;
   return i >= 0 && static_cast<std::size_t>(i) < t.size() ? t[static_cast<std::size_t>(i)].c_str() : "";

@@ -8,15 +8,7 @@
 #include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/qfarbe.h"
 #include "display/flaeche/rechteck.h"
-#include "display/flaeche/runden.h"
 #include "display/schrift.h"
-
-namespace {
-// A pen w pixels wide is centred on the pixel centre for odd w and on the
-// pixel's top left corner for even w: its square footprint covers the
-// offsets −(w / 2) … w − 1 − w / 2.
-Real mitte(double v, int w) { return v + (w % 2 == 1 ? 0.5L : 0.0L); }
-}  // namespace
 
 Malerflaeche::Malerflaeche(QPaintDevice& geraet, Real faktor)
     : geraet_(geraet), k_(faktor), schrift_(plotschrift(faktor)) {
@@ -47,7 +39,6 @@ Malerflaeche::~Malerflaeche() {
 }
 
 int Malerflaeche::kante(Real v) const { return geraetekante(v, k_); }
-int Malerflaeche::dicke(int w) const { return std::max(1, runden(w * k_)); }
 
 QPainter& Malerflaeche::maler() {
   if (!maler_.isActive()) {
@@ -69,13 +60,8 @@ void Malerflaeche::abschliessen() {
 // thick: along the line the edges are rounded, across it the thickness is
 // the same wherever the line lies, so lines of one pen look alike.
 void Malerflaeche::band(Real links, Real oben, Real rechts, Real unten, bool waagrecht, Farbe c, int w) {
-  QRect r;
-  if (waagrecht)
-    r = QRect(QPoint(kante(links), kante(oben)), QPoint(kante(rechts) - 1, kante(oben) + dicke(w) - 1));
-  else
-    r = QRect(QPoint(kante(links), kante(oben)), QPoint(kante(links) + dicke(w) - 1, kante(unten) - 1));
-  if (r.isEmpty()) return;
-  maler().fillRect(r, qfarbe(c));
+  const Rechteck g = geraeteband(links, oben, rechts, unten, waagrecht, w, k_);
+  if (!g.leer()) maler().fillRect(QRect(QPoint(g.links, g.oben), QPoint(g.rechts - 1, g.unten - 1)), qfarbe(c));
 }
 
 void Malerflaeche::MoveTo(int x, int y) { fein_bewegen(auf_pixel(x, y)); }
@@ -114,28 +100,17 @@ void Malerflaeche::zug_beenden() {
   const QPointF a = zug_.front(), b = zug_.back();
   if (zug_.size() == 2 && (a.x() == b.x() || a.y() == b.y())) {
     pfad_malen();  // keeps the order of drawing
-    const int von = stift_von(w);
-    const bool waagrecht = a.y() == b.y();
-    double l, o, r, u;
-    if (w > 1) {
-      l = std::min(a.x(), b.x()) + von, r = std::max(a.x(), b.x()) + von + w;
-      o = std::min(a.y(), b.y()) + von, u = std::max(a.y(), b.y()) + von + w;
-    } else if (waagrecht) {
-      l = a.x() < b.x() ? a.x() : b.x() + 1, r = a.x() < b.x() ? b.x() : a.x() + 1;
-      o = a.y(), u = a.y() + 1;
-    } else {
-      o = a.y() < b.y() ? a.y() : b.y() + 1, u = a.y() < b.y() ? b.y() : a.y() + 1;
-      l = a.x(), r = a.x() + 1;
-    }
-    band(l, o, r, u, waagrecht, zug_farbe_, w);
+    const auto [l, o, r, u] = linienband(a.x(), a.y(), b.x(), b.y(), w);
+    band(l, o, r, u, a.y() == b.y(), zug_farbe_, w);
     zug_.clear();
     return;
   }
   if (!pfad_.empty() && (pfad_farbe_ != zug_farbe_ || pfad_breite_ != w)) pfad_malen();
   pfad_farbe_ = zug_farbe_;
   pfad_breite_ = w;
+  const Real mitte = stiftmitte(w);
   const auto punkt = [&](QPointF p) {
-    return QPointF(static_cast<double>(mitte(p.x(), w) * k_), static_cast<double>(mitte(p.y(), w) * k_));
+    return QPointF(static_cast<double>((p.x() + mitte) * k_), static_cast<double>((p.y() + mitte) * k_));
   };
   for (std::size_t i = 1; i < zug_.size(); ++i) pfad_.emplace_back(punkt(zug_[i - 1]), punkt(zug_[i]));
   zug_.clear();
@@ -146,7 +121,7 @@ void Malerflaeche::pfad_malen() {
   QPainter& p = maler();
   p.setRenderHint(QPainter::Antialiasing, true);
   QPen stift(qfarbe(pfad_farbe_));
-  stift.setWidthF(std::max(1.0, static_cast<double>(pfad_breite_ * k_)));
+  stift.setWidthF(static_cast<double>(strichbreite(pfad_breite_, k_)));
   stift.setCapStyle(Qt::SquareCap);  // round ends take QPainter many times longer
   p.setPen(stift);
   p.drawLines(pfad_.data(), static_cast<int>(pfad_.size()));
@@ -174,8 +149,8 @@ void Malerflaeche::fein_rechteck(Feinpunkt a, Feinpunkt b) {
 }
 
 void Malerflaeche::feld(Real links, Real oben, Real rechts, Real unten, Farbe c) {
-  const QRect g(QPoint(kante(links), kante(oben)), QPoint(kante(rechts) - 1, kante(unten) - 1));
-  if (!g.isEmpty()) maler().fillRect(g, qfarbe(c));
+  const Rechteck g = geraetefeld(links, oben, rechts, unten, k_);
+  if (!g.leer()) maler().fillRect(QRect(QPoint(g.links, g.oben), QPoint(g.rechts - 1, g.unten - 1)), qfarbe(c));
 }
 
 // Writes the text in the font colour, the top left corner of its first
@@ -196,8 +171,8 @@ void Malerflaeche::beschneiden(std::optional<Rechteck> r) {
   pfad_malen();
   QPainter& p = maler();
   if (!r) return p.setClipping(false);
-  p.setClipRect(
-      QRect(QPoint(kante(r->links), kante(r->oben)), QPoint(kante(r->rechts) - 1, kante(r->unten) - 1)));
+  const Rechteck g = geraetefeld(r->links, r->oben, r->rechts, r->unten, k_);
+  p.setClipRect(QRect(QPoint(g.links, g.oben), QPoint(g.rechts - 1, g.unten - 1)));
 }
 
 // The font's bounding rectangle of the text in device pixels, widened by a

@@ -49,8 +49,6 @@ class Malerflaeche final : public Zeichenflaeche {
 
   // Device pixel of the designed edge v: the rounded product.
   int kante(Real v) const;
-  // Device thickness of a band w designed pixels thick: at least one pixel.
-  int dicke(int w) const;
 
  private:
   QPainter& maler();

@@ -97,15 +97,9 @@ void Rasterflaeche::LineTo(int x, int y) {
   const int oben = std::min(y0, y), unten = std::max(y0, y);
   if (!bild_.erreicht({links + von, oben + von, rechts + von + breite, unten + von + breite})) return;
   const Bild::Schreiber stift(bild_, stiftfarbe);
-  if (x0 == x || y0 == y) {
-    // Upright and level lines cover a rectangle; a 1-pixel one without its end pixel.
-    if (breite > 1)
-      stift.feld({links + von, oben + von, rechts + von + breite, unten + von + breite});
-    else if (x0 == x)
-      stift.feld({x0, y0 < y ? y0 : y + 1, x0 + 1, y0 < y ? y : y0 + 1});
-    else
-      stift.feld({x0 < x ? x0 : x + 1, y0, x0 < x ? x : x0 + 1, y0 + 1});
-    return;
+  if (x0 == x || y0 == y) {  // upright and level lines cover a rectangle
+    const auto [l, o, r, u] = linienband(x0, y0, x, y, breite);
+    return stift.feld({l, o, r, u});
   }
   if (!stift.freigeben({links + von, oben + von, rechts + von + breite, unten + von + breite}))
     return beschnittene_linie(stift, breite, x0, y0, x, y);

@@ -9,6 +9,8 @@
   of the next setting; the address follows the controls.
 - A wrong value in the address leaves the start setting and says so in one
   German line.
+- The BMP, PNG and SVG the page hands out hold the desktop's picture and,
+  PNG and SVG, the setting as the desktop's command line.
 """
 import base64
 import functools
@@ -20,6 +22,8 @@ import sys
 import tempfile
 import threading
 import unittest
+import zlib
+from xml.etree import ElementTree
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -47,6 +51,21 @@ def bmp_pixel(datei):
         for x in range(breite):
             aus += bytes((z[3 * x + 2], z[3 * x + 1], z[3 * x]))
     return bytes(aus)
+
+
+def png_texte(png):
+    """The tEXt chunks of a PNG: keyword → text (Latin-1), each chunk's CRC checked."""
+    assert png[:8] == b"\x89PNG\r\n\x1a\n"
+    texte, i = {}, 8
+    while i < len(png):
+        laenge = int.from_bytes(png[i:i + 4], "big")
+        art, inhalt = png[i + 4:i + 8], png[i + 8:i + 8 + laenge]
+        assert zlib.crc32(art + inhalt) == int.from_bytes(png[i + 8 + laenge:i + 12 + laenge], "big"), art
+        if art == b"tEXt":
+            schluessel, text = inhalt.split(b"\0", 1)
+            texte[schluessel.decode("latin-1")] = text.decode("latin-1")
+        i += 12 + laenge
+    return texte
 
 
 def desktop(signal="eine", f_ein=5, f_sperr="50.5", t_max=None, phasen=None, schwarz=False, skala=None):
@@ -210,6 +229,78 @@ class Seite(Browser, unittest.TestCase):
         WebDriverWait(self.browser, 10).until(
             lambda b: "Spiegellinie" not in ansage.get_attribute("textContent")
             and ansage.get_attribute("textContent"))
+
+    def downloads(self, anzahl):
+        """The files the page handed out since abfangen(): name and bytes."""
+        WebDriverWait(self.browser, 30).until(lambda b: b.execute_script("return window.__dl.length") >= anzahl)
+        dateien = []
+        for name, href in self.browser.execute_script("return window.__dl"):
+            daten = self.browser.execute_async_script("""
+                const fertig = arguments[1];
+                fetch(arguments[0]).then((r) => r.arrayBuffer()).then((a) => {
+                  let s = '';
+                  for (const x of new Uint8Array(a)) s += String.fromCharCode(x);
+                  fertig(btoa(s)); });""", href)
+            dateien.append((name, base64.b64decode(daten)))
+        return dateien
+
+    def abfangen(self):
+        """Downloads are kept in the page instead of saved."""
+        self.browser.execute_script("""
+            window.__dl = [];
+            HTMLAnchorElement.prototype.click = function () { window.__dl.push([this.download, this.href]); };""")
+
+    def test_the_files_hold_the_desktops_picture(self):
+        setting = dict(signal="rechteck", f_ein=35, f_sperr="60.5", t_max=40, phasen="4,170,33", schwarz=True)
+        self.oeffnen("#signal=rechteck&f-ein=35&f-sperr=60.5&t-max=40&phasen=4,170,33&schwarz")
+        self.browser.execute_script("localStorage.clear()")
+        self.abfangen()
+        soll = desktop(**setting)
+        # BMP: the numbered file, 24 bits, bottom-up, rows padded to 4 bytes, 96 dpi.
+        self.browser.find_element("id", "Bdruck").click()
+        self.browser.find_element("id", "Bdruck").click()
+        (name1, bmp), (name2, _) = self.downloads(2)
+        self.assertEqual((name1, name2), ("MUSTROLAN01.BMP", "MUSTROLAN02.BMP"))
+        zeile = (BREITE * 3 + 3) // 4 * 4
+        le = lambda a, b: int.from_bytes(bmp[a:b], "little")
+        self.assertEqual(bmp[:2], b"BM")
+        self.assertEqual([le(2, 6), le(6, 10), le(10, 14), le(14, 18), le(18, 22), le(22, 26), le(26, 28),
+                          le(28, 30), le(30, 34), le(34, 38), le(38, 42), le(42, 46), le(46, 50), le(50, 54)],
+                         [54 + zeile * HOEHE, 0, 54, 40, BREITE, HOEHE, 1, 24, 0, zeile * HOEHE, 3780, 3780, 0, 0])
+        self.assertEqual(len(bmp), 54 + zeile * HOEHE)
+        with tempfile.NamedTemporaryFile(suffix=".bmp") as f:
+            f.write(bmp)
+            f.flush()
+            self.assertTrue(bmp_pixel(f.name) == soll, "the BMP's pixels differ from the desktop's picture")
+        # PNG and SVG: the setting as the desktop's command line in the metadata.
+        self.abfangen()
+        for art in ("png", "svg"):
+            self.browser.execute_script("document.getElementById('speichern').showModal()")
+            self.browser.find_element("css selector", '#speichern button[value="%s"]' % art).click()
+        dateien = dict(self.downloads(2))
+        befehl = ("mustrolan --signal rechteck --f-ein 35 --f-sperr 60.5 --t-max 40 --phasen 4,170,33,0,0,0,0,0,0,0 "
+                  "--schwarz --nur-diagramme --bild mustrolan.%s")
+        self.assertEqual(png_texte(dateien["mustrolan.png"]),
+                         {"Software": "mustrolan", "Comment": befehl % "png"})
+        desc = ElementTree.fromstring(dateien["mustrolan.svg"]).find("{http://www.w3.org/2000/svg}desc")
+        self.assertEqual(desc.text, befehl % "svg")
+        self.assertTrue(self.png_pixel(dateien["mustrolan.png"]) == soll, "the PNG's pixels differ from the desktop's")
+
+    def png_pixel(self, png):
+        """R, G, B of each pixel of a PNG, as the browser decodes it."""
+        daten = self.browser.execute_async_script("""
+            const fertig = arguments[1];
+            const roh = Uint8Array.from(atob(arguments[0]), (z) => z.charCodeAt(0));
+            createImageBitmap(new Blob([roh], {type: 'image/png'})).then((b) => {
+              const c = document.createElement('canvas');
+              c.width = b.width; c.height = b.height;
+              const ctx = c.getContext('2d');
+              ctx.drawImage(b, 0, 0);
+              const d = ctx.getImageData(0, 0, b.width, b.height).data;
+              let s = '';
+              for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+              fertig(btoa(s)); });""", base64.b64encode(png).decode())
+        return base64.b64decode(daten)
 
     def test_the_whole_site_is_at_most_1_5_mb(self):
         groesse = sum(os.path.getsize(os.path.join(SITE, d)) for d in os.listdir(SITE))

@@ -4,21 +4,11 @@
 #include <QIODevice>
 #include <QImage>
 #include <cstdint>
-#include <limits>
 
 #include "signal/texte/meldungen.h"
 #include "ui/qtext.h"
 
 namespace {
-
-void u16(char*& p, std::uint16_t v) {
-  *p++ = static_cast<char>(v & 0xff);
-  *p++ = static_cast<char>(v >> 8);
-}
-
-void u32(char*& p, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) *p++ = static_cast<char>((v >> (8 * i)) & 0xff);
-}
 
 bool melden(QString* fehler, const QString& text) {
   if (fehler) *fehler = text;
@@ -44,17 +34,6 @@ bool ganz_schreiben(QIODevice& ziel, const QByteArray& daten, QString* fehler) {
 
 }  // namespace
 
-qint64 bmp_zeilenlaenge(int breite, int bits) {
-  return (static_cast<qint64>(breite) * bits + 31) / 32 * 4;
-}
-
-qint64 bmp_dateigroesse(int breite, int hoehe, int bits) {
-  if (breite <= 0 || hoehe <= 0 || (bits != 24 && bits != 32)) return -1;
-  const qint64 groesse = BMP_KOPF + bmp_zeilenlaenge(breite, bits) * hoehe;
-  if (groesse > std::numeric_limits<std::uint32_t>::max()) return -1;
-  return groesse;
-}
-
 bool bmp_schreiben(const QImage& bild, int bits, QIODevice& ziel, QString* fehler) {
   if (bits != 24 && bits != 32)
     return melden(fehler, qtext(MeldungsText::bmp_bits, QString::number(bits)));
@@ -64,44 +43,17 @@ bool bmp_schreiben(const QImage& bild, int bits, QIODevice& ziel, QString* fehle
   if (groesse < 0) return melden(fehler, qtext(MeldungsText::bmp_zu_gross));
   const qint64 zeile = bmp_zeilenlaenge(breite, bits);
 
-  QByteArray kopf(BMP_KOPF, '\0');
-  char* p = kopf.data();
-  // BITMAPFILEHEADER
-  *p++ = 'B';
-  *p++ = 'M';
-  u32(p, static_cast<std::uint32_t>(groesse));  // bfSize
-  u16(p, 0);                                     // bfReserved1
-  u16(p, 0);                                     // bfReserved2
-  u32(p, BMP_KOPF);                              // bfOffBits
-  // BITMAPINFOHEADER
-  u32(p, 40);                                                // biSize
-  u32(p, static_cast<std::uint32_t>(breite));                // biWidth
-  u32(p, static_cast<std::uint32_t>(hoehe));                 // biHeight > 0: bottom-up
-  u16(p, 1);                                                 // biPlanes
-  u16(p, static_cast<std::uint16_t>(bits));                  // biBitCount
-  u32(p, 0);                                                 // biCompression = BI_RGB
-  u32(p, static_cast<std::uint32_t>(zeile * hoehe));         // biSizeImage
-  u32(p, BMP_PIXEL_PRO_METER);                               // biXPelsPerMeter
-  u32(p, BMP_PIXEL_PRO_METER);                               // biYPelsPerMeter
-  u32(p, 0);                                                 // biClrUsed
-  u32(p, 0);                                                 // biClrImportant
+  const auto kopf_bytes = bmp_kopf(breite, hoehe, bits);
+  const QByteArray kopf(reinterpret_cast<const char*>(kopf_bytes.data()), BMP_KOPF);
   if (!ganz_schreiben(ziel, kopf, fehler)) return false;
 
   // One pixel as 0xffRRGGBB per pixel, whatever the picture's own format.
   const QImage rgb = bild.format() == QImage::Format_RGB32 ? bild
                                                            : bild.convertToFormat(QImage::Format_RGB32);
-  const int schritt = bits / 8;
-  QByteArray puffer(static_cast<qsizetype>(zeile), '\0');  // the padding stays zero
+  QByteArray puffer(static_cast<qsizetype>(zeile), '\0');
   for (int y = hoehe - 1; y >= 0; --y) {
-    const auto* quelle = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    auto* z = reinterpret_cast<unsigned char*>(puffer.data());
-    for (int x = 0; x < breite; ++x, z += schritt) {
-      const QRgb c = quelle[x];
-      z[0] = static_cast<unsigned char>(qBlue(c));
-      z[1] = static_cast<unsigned char>(qGreen(c));
-      z[2] = static_cast<unsigned char>(qRed(c));
-      if (schritt == 4) z[3] = 0;
-    }
+    bmp_zeile(reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y)), breite, bits,
+              reinterpret_cast<std::uint8_t*>(puffer.data()));
     if (!ganz_schreiben(ziel, puffer, fehler)) return false;
   }
   return true;

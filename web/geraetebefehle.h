@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "signal/real.h"
+#include "web/befehlsliste.h"
+
+// The kinds of operation on the device, as the page reads them (befehle.js,
+// written from these by befehle_schreiben).
+enum class Geraetebefehl : std::int32_t { feld = 1, strich = 2, schrift = 3, beschneiden = 4, frei = 5 };
+constexpr int GERAETEBEFEHLSLAENGE = 8;
+
+// The operations of a redraw in the pixels of a device k times as fine, by
+// the surfaces' rules (display/flaeche/stift.h, geraetepixel.h), so the page
+// only paints them. Each GERAETEBEFEHLSLAENGE numbers: art (Geraetebefehl),
+// a, b, c, d, colour (0xRRGGBB), breite, zusatz; unused places hold 0.
+//   feld         a … d: left, top, right, bottom (whole device pixels)
+//   strich       from (a, b) to (c, d), through the pen's middle; breite the
+//                stroke's width, zusatz 1 for round ends (a pen wider than 1)
+//   schrift      at (a, b), b the baseline; breite the size in device pixels,
+//                zusatz the text (index into the list's texte)
+//   beschneiden  to a … d: left, top, right, bottom (whole device pixels)
+//   frei         the clip ends
+// Level and upright lines and rectangles become fields of whole device
+// pixels, slanted lines strokes.
+std::vector<double> geraetebefehle(const Befehlsliste& liste, Real k);
