@@ -41,8 +41,9 @@ inline void signalart_setzen(Zustand& z, Signalart art) {
   z.dreieck_band = art == Signalart::dreieck_band;
 }
 
-// A setting as control positions, from the command line or a scenario; what
-// is left out keeps the start-up default.
+// A setting as control positions, from the command line, a scenario or the
+// page's address (written and read in signal/schreibweise); what is left out
+// keeps the start-up default.
 struct Einstellungen {
   std::optional<Signalart> signal;
   std::optional<int> fein_position;    // SB_fein, 1 … 16
