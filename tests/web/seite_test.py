@@ -297,7 +297,7 @@ class Seite(Browser, unittest.TestCase):
             self.browser.execute_script("document.getElementById('speichern').showModal()")
             self.browser.find_element("css selector", '#speichern button[value="%s"]' % art).click()
         dateien = dict(self.downloads(2))
-        befehl = ("mustrolan --signal rechteck --f-ein 35 --f-sperr 60.5 --t-max 40 --phasen 4,170,33 --schwarz "
+        befehl = ("mustrolan --signal rechteck --f-ein 35 --f-sperr 60.5 --t-max 40 --phasen 4,170,33 --schwarz"
                   " --nur-diagramme --bild mustrolan.%s")
         self.assertEqual(png_texte(dateien["mustrolan.png"]),
                          {"Software": "mustrolan", "Comment": befehl % "png"})
