@@ -187,19 +187,36 @@ class Seite(Browser, unittest.TestCase):
         self.assertIn("f-ein=80", self.browser.current_url)
         self.assertEqual(self.browser.find_element("id", "L_fsperr").text, "1.50")
 
-    def test_a_wrong_address_leaves_the_start_setting_and_says_so(self):
-        start = desktop()
-        for hash_, wort in (("#signal=rechteck&f-ein=7", "f-ein=7"), ("#f-sperr=50", "f-sperr=50"),
-                            ("#t-max=30", "t-max=30"), ("#phasen=1,2,180", "phasen=1,2,180"),
-                            ("#signal=sinus", "signal=sinus"), ("#farbe=rot", "farbe")):
+    def test_a_bad_key_of_the_address_keeps_its_start_value_and_is_named(self):
+        # The address takes exactly the command line's spellings: no "5.0",
+        # no leading zeros, no blanks. A bad key keeps its start value, the
+        # good ones hold, and one line under the window names what was wrong.
+        rahmen = "Fehler in der Adresse: %s – dafür gilt die Starteinstellung."
+        faelle = (
+            ("#signal=rechteck&f-ein=7", "f-ein: »7« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)",
+             dict(signal="rechteck")),
+            ("#f-sperr=50", "f-sperr: »50« ist nicht erlaubt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), auch mit Komma",
+             dict()),
+            ("#t-max=30&f-ein=20", "t-max: »30« ist nicht erlaubt; erlaubt sind 5, 10, 20, 40, 60, 80, 100, 120 "
+             "(Abtastperioden)", dict(f_ein=20)),
+            ("#phasen=1,2,180", "phasen: »1,2,180« ist nicht erlaubt; erlaubt sind bis zu zehn ganze Grad 0 … 179, "
+             "durch Kommas getrennt", dict()),
+            ("#signal=sinus", "signal: »sinus« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck", dict()),
+            ("#farbe=rot", "»farbe« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, "
+             "phasen, schwarz", dict()),
+            ("#f-ein=50.0&schwarz", "f-ein: »50.0« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)",
+             dict(schwarz=True)),
+            ("#f-ein=050", "f-ein: »050« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)", dict()),
+            ("#t-max=%2040", "t-max: » 40« ist nicht erlaubt; erlaubt sind 5, 10, 20, 40, 60, 80, 100, 120 "
+             "(Abtastperioden)", dict()),
+        )
+        for hash_, zeile, setting in faelle:
             with self.subTest(hash_):
                 self.oeffnen(hash_)
                 m = self.browser.find_element("id", "meldung")
                 self.assertTrue(m.is_displayed())
-                self.assertIn(wort, m.text)
-                self.assertIn("Starteinstellung", m.text)
-                self.assertNotIn("\n", m.text)
-                self.gleich(start, hash_)
+                self.assertEqual(m.text, rahmen % zeile)
+                self.gleich(desktop(**setting), hash_)
 
     def test_editing_the_address_changes_the_setting(self):
         self.oeffnen()
@@ -272,14 +289,16 @@ class Seite(Browser, unittest.TestCase):
             f.write(bmp)
             f.flush()
             self.assertTrue(bmp_pixel(f.name) == soll, "the BMP's pixels differ from the desktop's picture")
-        # PNG and SVG: the setting as the desktop's command line in the metadata.
+        # PNG and SVG: the setting as the desktop's command line in the metadata,
+        # spelt as the desktop writes it in its own figures (trailing zero
+        # phases left out).
         self.abfangen()
         for art in ("png", "svg"):
             self.browser.execute_script("document.getElementById('speichern').showModal()")
             self.browser.find_element("css selector", '#speichern button[value="%s"]' % art).click()
         dateien = dict(self.downloads(2))
-        befehl = ("mustrolan --signal rechteck --f-ein 35 --f-sperr 60.5 --t-max 40 --phasen 4,170,33,0,0,0,0,0,0,0 "
-                  "--schwarz --nur-diagramme --bild mustrolan.%s")
+        befehl = ("mustrolan --signal rechteck --f-ein 35 --f-sperr 60.5 --t-max 40 --phasen 4,170,33 --schwarz"
+                  " --nur-diagramme --bild mustrolan.%s")
         self.assertEqual(png_texte(dateien["mustrolan.png"]),
                          {"Software": "mustrolan", "Comment": befehl % "png"})
         desc = ElementTree.fromstring(dateien["mustrolan.svg"]).find("{http://www.w3.org/2000/svg}desc")

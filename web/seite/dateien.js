@@ -4,6 +4,7 @@
 import { BEFEHL, BEFEHLSLAENGE } from "./befehle.js";
 import { BREITE, HOEHE } from "./leinwand.js";
 import { befehlstext, farbe_css } from "./malen.js";
+import { text } from "./texte.js";
 
 function herunterladen(blob, name) {
   const a = document.createElement("a");
@@ -19,10 +20,7 @@ function herunterladen(blob, name) {
 export function bmp_speichern(M) {
   const nummer = Number(localStorage.getItem("mustrolan.bmp_nummer") || "0") + 1;
   if (nummer > 99) {
-    alert("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\n" +
-          "      Alle Nummern von 01 mit 99 sind bereits belegt.\n\n" +
-          " Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\n\n" +
-          "    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
+    alert(text(M, "meldungen.bdruck_alle_belegt"));  // the desktop's own words
     return;
   }
   localStorage.setItem("mustrolan.bmp_nummer", String(nummer));

@@ -5,6 +5,7 @@ import { bmp_speichern, png_speichern, svg_speichern } from "./dateien.js";
 import { beschriftungen_einpassen, fenster_einpassen, FENSTER_B, FENSTER_H } from "./einpassen.js";
 import { BREITE, HOEHE, Leinwand } from "./leinwand.js";
 import { Rollbalken } from "./rollbalken.js";
+import { text, texte_fuellen } from "./texte.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -13,7 +14,7 @@ const $ = (id) => document.getElementById(id);
 class Seite {
   constructor(M) {
     this.M = M;
-    this.e = startstellung();
+    this.e = startstellung(M);
     this.leinwand = new Leinwand(M, $("diagramme"));
     this.radios = [...document.querySelectorAll('input[name="RG_ein"]')];
     this.fein = new Rollbalken($("SB_fein"), this.e.fein, (w) => { this.e.fein = w; geaendert(this); });
@@ -58,20 +59,16 @@ function steuerelemente_zeigen(s) {
 function geaendert(s) {
   steuerelemente_zeigen(s);
   zeichnen(s);
-  const neu = adresse_schreiben(s.e);
+  const neu = adresse_schreiben(s.M, s.e);
   if (location.hash !== neu) history.replaceState(null, "", neu);
 }
 
-// The setting from the address; a wrong one leaves the start setting and says so.
+// The setting from the address; a bad key keeps its start value, the good
+// ones hold, and one line under the window names what was wrong.
 function adresse_anwenden(s) {
-  try {
-    const neu = adresse_lesen(location.hash);
-    meldung("");
-    s.e = neu;
-  } catch (fehler) {
-    meldung(fehler.message);
-    s.e = startstellung();
-  }
+  const { e, fehler } = adresse_lesen(s.M, location.hash);
+  s.e = e;
+  meldung(fehler.length ? text(s.M, "seite.adresse_fehler", fehler.join(text(s.M, "seite.fehler_trenner"))) : "");
   steuerelemente_zeigen(s);
   zeichnen(s);
 }
@@ -110,8 +107,8 @@ function tasten_verbinden(s) {
   });
   $("speichern").addEventListener("close", () => {
     const art = $("speichern").returnValue;
-    if (art === "png") png_speichern(s.leinwand.bild(), befehlszeile(s.e, "mustrolan.png"));
-    else if (art === "svg") svg_speichern(s.M, befehlszeile(s.e, "mustrolan.svg"));
+    if (art === "png") png_speichern(s.leinwand.bild(), befehlszeile(s.M, "mustrolan.png"));
+    else if (art === "svg") svg_speichern(s.M, befehlszeile(s.M, "mustrolan.svg"));
   });
 }
 
@@ -137,6 +134,7 @@ function ablesung_verbinden(s) {
 }
 
 function starten(M) {
+  texte_fuellen(M);
   const s = new Seite(M);
   bedienelemente_verbinden(s);
   tasten_verbinden(s);
@@ -151,6 +149,8 @@ function starten(M) {
   document.body.dataset.bereit = "1";
 }
 
+// When the module cannot load, no text of the catalogue is there either: this
+// one line is the page's only text of its own.
 if (typeof Mustrolan === "function")
   Mustrolan().then(starten).catch((fehler) => {
     const m = document.getElementById("meldung");
