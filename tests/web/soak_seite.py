@@ -17,7 +17,7 @@ At the end of each pass:
   exactly the desktop's picture of the setting in the address.
 
     MUSTROLAN_SOAK_SEED=12345 MUSTROLAN_SOAK_AKTIONEN=5000 soak_seite.py SITE MUSTROLAN
-repeats a run (the seed is printed when a pass fails).
+repeats a run (each pass prints its seed).
 """
 import os
 import random
@@ -37,6 +37,8 @@ BILDSCHIRME = [
     (1920, 1080, 1, False), (390, 844, 3, True), (844, 390, 3, True), (1024, 1366, 2, True),
     (1366, 1024, 2, True), (320, 568, 2, True),
 ]
+
+STARTWERT = 20261215  # fixed, so a failure in CI repeats here
 
 TASTEN = ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Home", "End", "PageUp", "PageDown",
           "Tab", "Shift+Tab", "Space", "Enter", "Escape", "F1", "Ctrl+s", "Ctrl+c"]
@@ -218,6 +220,7 @@ class Soak(Browser, unittest.TestCase):
         return s
 
     def durchgang(self, saat, anzahl, start):
+        print("soak: seed %d, %d actions" % (saat, anzahl), file=sys.stderr)
         z = random.Random(saat)
         self.browser.get_log("browser")
         self.bildschirm(*start)
@@ -254,12 +257,12 @@ class Soak(Browser, unittest.TestCase):
                          % (saat, anders, setting))
 
     def test_mouse_and_keys_on_the_designed_screen_and_others(self):
-        saat = int(os.environ.get("MUSTROLAN_SOAK_SEED", random.randrange(1 << 30)))
+        saat = int(os.environ.get("MUSTROLAN_SOAK_SEED", STARTWERT))
         anzahl = int(os.environ.get("MUSTROLAN_SOAK_AKTIONEN", 1500))
         self.durchgang(saat, anzahl, BILDSCHIRME[0])
 
     def test_touch_on_a_phone_and_others(self):
-        saat = int(os.environ.get("MUSTROLAN_SOAK_SEED", random.randrange(1 << 30))) + 1
+        saat = int(os.environ.get("MUSTROLAN_SOAK_SEED", STARTWERT)) + 1
         anzahl = int(os.environ.get("MUSTROLAN_SOAK_AKTIONEN", 1500))
         self.durchgang(saat, anzahl, BILDSCHIRME[5])
 
