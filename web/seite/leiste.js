@@ -1,7 +1,7 @@
 // The page's own bar below the window (#leiste): the plots as PNG or SVG,
 // the link to this setting, the help. The window's own buttons stay in the
 // window; these are what only a page has.
-import { befehlszeile, startbefehl } from "./adresse.js";
+import { adresse_schreiben, befehlszeile, startbefehl } from "./adresse.js";
 import { png_speichern, svg_speichern } from "./dateien.js";
 import { text } from "./texte.js";
 
@@ -10,6 +10,12 @@ const $ = (id) => document.getElementById(id);
 // Opened as a file the page has no address anyone else could open: "Link
 // kopieren" gives the desktop's command line instead. (A test may set it.)
 export const ort = { datei: location.protocol === "file:" };
+
+// The page's address with the whole setting (also where the address was
+// written by hand, with a bad key or without some).
+export function seitenadresse(s) {
+  return location.href.split("#")[0] + adresse_schreiben(s.M, s.e);
+}
 
 export function png_herunterladen(s) {
   png_speichern(s.leinwand.bild(), befehlszeile(s.M, "mustrolan.png"));
@@ -30,7 +36,7 @@ function status(s, name, feld) {
 // it (or has none), selected in a field to copy by hand.
 async function link_kopieren(s) {
   const datei = ort.datei;
-  const inhalt = datei ? startbefehl(s.M) : location.href;
+  const inhalt = datei ? startbefehl(s.M) : seitenadresse(s);
   try {
     await navigator.clipboard.writeText(inhalt);
     status(s, datei ? "seite.befehl_kopiert" : "seite.link_kopiert", false);

@@ -4,7 +4,7 @@ import { adresse_lesen, adresse_schreiben, startstellung } from "./adresse.js";
 import { bmp_speichern } from "./dateien.js";
 import { beschriftungen_einpassen, fenster_einpassen, FENSTER_B, FENSTER_H } from "./einpassen.js";
 import { BREITE, HOEHE, Leinwand } from "./leinwand.js";
-import { leiste_veraltet, leiste_verbinden, png_herunterladen, svg_herunterladen } from "./leiste.js";
+import { leiste_veraltet, leiste_verbinden, png_herunterladen, seitenadresse, svg_herunterladen } from "./leiste.js";
 import { Rollbalken } from "./rollbalken.js";
 import { text, texte_fuellen } from "./texte.js";
 
@@ -105,7 +105,7 @@ function beenden(s) {
   window.close();
   for (const id of SEITENTEILE) $(id).hidden = true;
   meldung("");
-  $("wieder_starten").href = location.href;
+  $("wieder_starten").href = seitenadresse(s);
   $("beendet").hidden = false;
   $("wieder_starten").focus();
 }
