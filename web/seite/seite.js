@@ -97,7 +97,7 @@ function bedienelemente_verbinden(s) {
   });
 }
 
-// "Programm beenden": closes only a window the page itself opened; else (a
+// Bende: closes only a window the page itself opened; else (a
 // tab, a frame in a course page) the note that it has ended, with the link
 // that starts it again at the same setting.
 const SEITENTEILE = ["fenster", "leiste", "fuss"];
