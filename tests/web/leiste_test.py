@@ -315,9 +315,10 @@ class Leiste(seite_test.Browser, unittest.TestCase):
 
     def test_the_bars_buttons_are_big_enough_to_hit(self):
         self.oeffnen()
-        hoehen = lambda: self.js("return [...document.querySelectorAll('#leiste button')]"
-                                 ".map((k) => k.getBoundingClientRect().height)")
-        self.assertEqual(len(hoehen()), 4)
+        hoehen = lambda: self.js("""document.getElementById('link_feld').hidden = false;
+            return [...document.querySelectorAll('#leiste button, #link_feld')]
+              .map((k) => k.getBoundingClientRect().height);""")
+        self.assertEqual(len(hoehen()), 5)
         self.assertTrue(all(h >= 24 for h in hoehen()), hoehen())
         self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.oeffnen()
