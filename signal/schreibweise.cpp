@@ -24,6 +24,8 @@ const Einstellungsart ARTEN[] = {
 constexpr const char* SIGNALNAMEN[] = {"eine", "rechteck", "dreieck"};
 
 constexpr int PHASEN_HOECHSTENS = 10, GRAD_HOECHSTENS = 179;
+// The address's lines name this many bad parts, then how many more.
+constexpr std::size_t ADRESSFEHLER_HOECHSTENS = 6;
 
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -110,8 +112,59 @@ std::optional<std::vector<int>> phasen_lesen(std::string_view w) {
   }
 }
 
-// %XX as the byte it stands for; anything else as it is.
-std::string entschluesselt(std::string_view s) {
+// Reads a value into its position in e; false (e left alone) where it is
+// not one the setting takes.
+bool gelesen(Einstellung art, std::string_view w, Einstellungen& e) {
+  switch (art) {
+    case Einstellung::signal:
+      if (const auto s = signal_lesen(w)) return e.signal = *s, true;
+      break;
+    case Einstellung::f_ein:
+      if (const auto p = f_ein_lesen(w)) return e.fein_position = *p, true;
+      break;
+    case Einstellung::f_sperr:
+      if (const auto p = f_sperr_lesen(w)) return e.fsperr_position = *p, true;
+      break;
+    case Einstellung::t_max:
+      if (const auto i = t_max_lesen(w)) return e.tmax_index = *i, true;
+      break;
+    case Einstellung::phasen:
+      if (auto g = phasen_lesen(w)) return e.phasen_grad = std::move(*g), true;
+      break;
+    case Einstellung::schwarz:
+      return e.schwarz = true;
+    case Einstellung::kontrast:
+      return e.kontrast = true;
+  }
+  return false;
+}
+
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned c = b(i);
+    std::size_t n = 0;
+    unsigned unten = 0x80, oben = 0xbf;  // the allowed range of the second byte
+    if (c < 0x80) n = 0;
+    else if (c >= 0xc2 && c <= 0xdf) n = 1;
+    else if (c >= 0xe0 && c <= 0xef) n = 2, unten = c == 0xe0 ? 0xa0 : 0x80, oben = c == 0xed ? 0x9f : 0xbf;
+    else if (c >= 0xf0 && c <= 0xf4) n = 3, unten = c == 0xf0 ? 0x90 : 0x80, oben = c == 0xf4 ? 0x8f : 0xbf;
+    else return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+      if (i + k >= s.size()) return false;
+      const unsigned x = b(i + k);
+      if (x < (k == 1 ? unten : 0x80) || x > (k == 1 ? oben : 0xbf)) return false;
+    }
+    i += n + 1;
+  }
+  return true;
+}
+
+// %XX as the byte it stands for; nothing where a "%" is not followed by two
+// hex digits or the bytes are no UTF-8.
+std::optional<std::string> entschluesselt(std::string_view s) {
   const auto hex = [](char c) {
     if (ziffer(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -120,9 +173,30 @@ std::string entschluesselt(std::string_view s) {
   };
   std::string aus;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
-      aus += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
-      i += 2;
+    if (s[i] != '%') {
+      aus += s[i];
+      continue;
+    }
+    if (i + 2 >= s.size() || hex(s[i + 1]) < 0 || hex(s[i + 2]) < 0) return std::nullopt;
+    aus += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+    i += 2;
+  }
+  if (!utf8(aus)) return std::nullopt;
+  return aus;
+}
+
+// A key or value as a line of the page shows it: control characters as
+// their %XX, at most ANZEIGE_ZEICHEN characters, then "…".
+constexpr std::size_t ANZEIGE_ZEICHEN = 40;
+std::string angezeigt(std::string_view s) {
+  std::string aus;
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xc0) != 0x80 && zeichen++ == ANZEIGE_ZEICHEN) return aus + "…";
+    if (c < 0x20 || c == 0x7f) {
+      constexpr char HEX[] = "0123456789ABCDEF";
+      aus += {'%', HEX[c >> 4], HEX[c & 15]};
     } else {
       aus += s[i];
     }
@@ -167,31 +241,7 @@ std::string hilfetext(Einstellung e) {
 }
 
 std::optional<std::string> wert_lesen(Einstellung art, std::string_view w, Einstellungen& e, std::string_view name) {
-  bool gelesen = false;
-  switch (art) {
-    case Einstellung::signal:
-      if (const auto s = signal_lesen(w)) e.signal = *s, gelesen = true;
-      break;
-    case Einstellung::f_ein:
-      if (const auto p = f_ein_lesen(w)) e.fein_position = *p, gelesen = true;
-      break;
-    case Einstellung::f_sperr:
-      if (const auto p = f_sperr_lesen(w)) e.fsperr_position = *p, gelesen = true;
-      break;
-    case Einstellung::t_max:
-      if (const auto i = t_max_lesen(w)) e.tmax_index = *i, gelesen = true;
-      break;
-    case Einstellung::phasen:
-      if (auto g = phasen_lesen(w)) e.phasen_grad = std::move(*g), gelesen = true;
-      break;
-    case Einstellung::schwarz:
-      e.schwarz = gelesen = true;
-      break;
-    case Einstellung::kontrast:
-      e.kontrast = gelesen = true;
-      break;
-  }
-  if (gelesen) return std::nullopt;
+  if (gelesen(art, w, e)) return std::nullopt;
   return text(BedienText::wert_nicht_erlaubt, {name, w, erlaubt(art)});
 }
 
@@ -244,32 +294,56 @@ std::string adresse_schreiben(const Einstellungen& e) {
   return s;
 }
 
+namespace {
+
+// The line for one part of the address ("key=value", "key"), nothing where
+// it reads into a.
+std::optional<std::string> teil_lesen(std::string_view teil, Einstellungen& e) {
+  const std::size_t gleich = teil.find('=');
+  const std::string_view roh_name = teil.substr(0, gleich);
+  const std::optional<std::string> name = entschluesselt(roh_name);
+  if (!name) return text(BedienText::adresse_schluessel_kodiert, {angezeigt(roh_name), text(BedienText::adresse_kodierung)});
+  const Einstellungsart* art = nullptr;
+  for (const Einstellungsart& x : ARTEN)
+    if (x.adresse && *name == x.adresse) art = &x;
+  if (!art) {
+    std::vector<std::string> schluessel;
+    for (const Einstellungsart& x : ARTEN)
+      if (x.adresse) schluessel.emplace_back(x.adresse);
+    return text(BedienText::adresse_unbekannt, {angezeigt(*name), aufzaehlung(schluessel, false)});
+  }
+  const std::string_view roh_wert = gleich == std::string_view::npos ? "" : teil.substr(gleich + 1);
+  if (roh_wert.empty()) {
+    if (!art->mit_wert) {
+      gelesen(art->einstellung, "", e);
+      return std::nullopt;
+    }
+    return text(BedienText::adresse_wert_fehlt, {*name, erlaubt(art->einstellung)});
+  }
+  const std::optional<std::string> wert = entschluesselt(roh_wert);
+  if (!wert) return text(BedienText::adresse_wert_kodiert, {*name, angezeigt(roh_wert), text(BedienText::adresse_kodierung)});
+  if (!art->mit_wert) return text(BedienText::adresse_ohne_wert, {*name, angezeigt(*wert)});
+  if (gelesen(art->einstellung, *wert, e)) return std::nullopt;
+  return text(BedienText::wert_nicht_erlaubt, {*name, angezeigt(*wert), erlaubt(art->einstellung)});
+}
+
+}  // namespace
+
 Adresse adresse_lesen(std::string_view adresse) {
   Adresse a;
+  std::size_t weitere = 0;
   if (adresse.starts_with('#')) adresse.remove_prefix(1);
   while (!adresse.empty()) {
     const std::size_t ende = std::min(adresse.find('&'), adresse.size());
     const std::string_view teil = adresse.substr(0, ende);
     adresse.remove_prefix(std::min(ende + 1, adresse.size()));
     if (teil.empty()) continue;
-    const std::size_t gleich = teil.find('=');
-    const std::string name = entschluesselt(teil.substr(0, gleich));
-    const std::optional<std::string> wert =
-        gleich == std::string_view::npos ? std::nullopt : std::optional(entschluesselt(teil.substr(gleich + 1)));
-    const Einstellungsart* art = nullptr;
-    for (const Einstellungsart& x : ARTEN)
-      if (x.adresse && name == x.adresse) art = &x;
-    if (!art) {
-      std::vector<std::string> schluessel;
-      for (const Einstellungsart& x : ARTEN)
-        if (x.adresse) schluessel.emplace_back(x.adresse);
-      a.fehler.push_back(text(BedienText::adresse_unbekannt, {name, aufzaehlung(schluessel, false)}));
-    } else if (!art->mit_wert && wert && !wert->empty()) {
-      a.fehler.push_back(text(BedienText::adresse_ohne_wert, {name, *wert}));
-    } else if (auto f = wert_lesen(art->einstellung, wert.value_or(""), a.einstellungen, name)) {
-      a.fehler.push_back(std::move(*f));
+    if (auto f = teil_lesen(teil, a.einstellungen)) {
+      if (a.fehler.size() < ADRESSFEHLER_HOECHSTENS) a.fehler.push_back(std::move(*f));
+      else ++weitere;
     }
   }
+  if (weitere) a.fehler.push_back(text(BedienText::adresse_weitere_fehler, {std::to_string(weitere)}));
   return a;
 }
 

@@ -63,8 +63,11 @@ std::optional<std::string> wert_schreiben(Einstellung art, const Einstellungen& 
 std::string optionen_schreiben(const Einstellungen& e);
 
 // The page's address: "#signal=eine&f-ein=5&…&schwarz" for the settings it
-// carries; reading takes it with or without "#", %XX decoded, and gives the
-// positions over the start setting and one line for each bad key.
+// carries; reading takes it with or without "#", %XX decoded (to UTF-8), and
+// gives the positions of the good keys and one line for each bad one: a key
+// it does not know, a value missing, not allowed or badly escaped, a value
+// after a flag. A line shows a key or value with at most 40 characters, then
+// "…"; after six lines one more says how many bad keys are left.
 std::string adresse_schreiben(const Einstellungen& e);
 struct Adresse {
   Einstellungen einstellungen;

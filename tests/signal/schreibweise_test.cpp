@@ -175,12 +175,73 @@ TEST(Schreibweise, Adresse) {
       "f-ein: »7« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)",
       "»kontrast« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz",
       "schwarz nimmt keinen Wert an; »ja« ist zu viel",
-      "f-sperr: »« ist nicht erlaubt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), auch mit Komma",
+      "f-sperr: der Wert fehlt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), auch mit Komma",
       "signal: »ü« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck",
   };
   EXPECT_EQ(schlecht.fehler, zeilen);
   EXPECT_TRUE(adresse_lesen("").fehler.empty());
   EXPECT_TRUE(adresse_lesen("#schwarz=").einstellungen.schwarz);
+}
+
+// What can go wrong in an address someone typed or a link that got cut:
+// each bad part gets its line, the good parts around it still hold.
+TEST(Schreibweise, AdresseMitFehlern) {
+  const auto mal = [](std::string_view s, int n) {
+    std::string aus;
+    for (int i = 0; i < n; ++i) aus += s;
+    return aus;
+  };
+  const std::string kodierung = "nach % stehen zwei Hexadezimalziffern, zusammen UTF-8";
+  const std::string vierzig(40, 'x');
+  struct Fall {
+    std::string adresse;
+    std::string zeile;
+  };
+  const Fall faelle[] = {
+      {"f-ein", "f-ein: der Wert fehlt; erlaubt sind 5, 10, 15 … 80 (kHz)"},
+      {"f-ein=", "f-ein: der Wert fehlt; erlaubt sind 5, 10, 15 … 80 (kHz)"},
+      {"signal", "signal: der Wert fehlt; erlaubt sind eine, rechteck, dreieck"},
+      {"f-ein=%zz", "f-ein: »%zz« ist falsch kodiert; " + kodierung},
+      {"f-ein=8%", "f-ein: »8%« ist falsch kodiert; " + kodierung},
+      {"f-ein=%4", "f-ein: »%4« ist falsch kodiert; " + kodierung},
+      {"signal=%FF", "signal: »%FF« ist falsch kodiert; " + kodierung},
+      {"signal=%C3", "signal: »%C3« ist falsch kodiert; " + kodierung},
+      {"signal=%C0%80", "signal: »%C0%80« ist falsch kodiert; " + kodierung},        // overlong NUL
+      {"signal=%ED%A0%80", "signal: »%ED%A0%80« ist falsch kodiert; " + kodierung},  // a surrogate
+      {"f-%zzein=5", "»f-%zzein« ist falsch kodiert; " + kodierung},
+      {"schwarz=%zz", "schwarz: »%zz« ist falsch kodiert; " + kodierung},
+      {"signal=%0A", "signal: »%0A« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
+      {"signal=%E2%82%AC", "signal: »€« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
+      // Keys and values longer than 40 characters shortened, "…" after them.
+      {std::string(100000, 'x') + "=1",
+       "»" + vierzig + "…« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz"},
+      {vierzig + "=1",
+       "»" + vierzig + "« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz"},
+      {"signal=" + std::string(50, 'a'),
+       "signal: »" + std::string(40, 'a') + "…« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
+      {"signal=" + std::string(1, '%') + "zz" + std::string(60, 'a'),
+       "signal: »%zz" + std::string(37, 'a') + "…« ist falsch kodiert; " + kodierung},
+      {"schwarz=" + std::string(45, '%'),
+       "schwarz: »" + std::string(40, '%') + "…« ist falsch kodiert; " + kodierung},
+      // Forty characters, not bytes: "ä" is two.
+      {"phasen=" + mal("%C3%A4", 41),
+       "phasen: »" + mal("ä", 40) +
+           "…« ist nicht erlaubt; erlaubt sind bis zu zehn ganze Grad 0 … 179, durch Kommas getrennt"},
+  };
+  for (const Fall& f : faelle) {
+    const Adresse a = adresse_lesen("#t-max=120&" + f.adresse + "&f-sperr=1.5");
+    EXPECT_EQ(a.fehler, std::vector<std::string>{f.zeile}) << f.adresse.substr(0, 60);
+    EXPECT_EQ(a.einstellungen.tmax_index, 7) << f.adresse.substr(0, 60);
+    EXPECT_EQ(a.einstellungen.fsperr_position, 1) << f.adresse.substr(0, 60);
+  }
+
+  // Six lines name the bad parts, the seventh says how many more there are.
+  const Adresse viele = adresse_lesen("a&b&c&f-ein=80&d&e&f&g&h&i");
+  EXPECT_EQ(viele.einstellungen.fein_position, 16);
+  ASSERT_EQ(viele.fehler.size(), 7u);
+  EXPECT_EQ(viele.fehler[5],
+            "»f« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz");
+  EXPECT_EQ(viele.fehler[6], "und 3 weitere Fehler");
 }
 
 // --help names the signal kinds and the factors in a list.

@@ -256,15 +256,37 @@ def auszug(site):
         for x, y in ((441, 600), (621, 600), (665, 600)):
             a.eintrag("ablesung(%d,%d)" % (x, y), s.ablesung(x, y))
 
+        a.abschnitt("Falsche Adresse #f-ein&t-max=%zz")
+        s.oeffnen("#f-ein&t-max=%zz")
+        a.eintrag("#meldung", s.js("return document.getElementById('meldung').textContent"))
+
         a.abschnitt("BMP-DATEI speichern, alle 99 Nummern vergeben")
         s.oeffnen()
         s.js("localStorage.setItem('mustrolan.bmp_nummer', '99')")
         s.browser.find_element("id", "Bdruck").click()
-        WebDriverWait(s.browser, 10).until(lambda b: b.switch_to.alert)
-        hinweis = s.browser.switch_to.alert
-        a.eintrag("alert", hinweis.text)
-        hinweis.accept()
+        s.baum(a)
+        s.browser.find_element("css selector", '#bmp_voll button[value=""]').click()
         s.js("localStorage.removeItem('mustrolan.bmp_nummer')")
+
+        a.abschnitt("Link kopieren")
+        herkunft = s.adresse.rsplit("/", 1)[0]
+        for datei in (False, True):
+            if datei:
+                s.browser.execute_async_script(
+                    "import('./leiste.js').then((m) => { m.ort.datei = true; arguments[0](); })")
+            for erlaubt in ("granted", "denied"):
+                s.browser.execute_cdp_cmd("Browser.setPermission", {
+                    "origin": herkunft, "permission": {"name": "clipboard-write"}, "setting": erlaubt})
+                s.js("document.getElementById('leiste_status').textContent = ''")
+                s.browser.find_element("id", "B_link").click()
+                WebDriverWait(s.browser, 10).until(
+                    lambda b: b.execute_script("return document.getElementById('leiste_status').textContent"))
+                name = "%s, %s" % ("als Datei" if datei else "im Netz", erlaubt)
+                a.eintrag(name + ": #leiste_status", s.js("return document.getElementById('leiste_status').textContent"))
+                if erlaubt == "denied":
+                    a.eintrag(name + ": #link_feld.aria-label",
+                              s.js("return document.getElementById('link_feld').getAttribute('aria-label')"))
+        s.browser.execute_cdp_cmd("Browser.resetPermissions", {})
 
         a.abschnitt("Programm beenden")
         s.browser.find_element("id", "Bende").click()

@@ -8,8 +8,8 @@
 import { puffer_mit } from "./texte.js";
 
 // "#signal=rechteck&f-ein=80&f-sperr=50.5 …" → { e: the setting, fehler: one
-// German line per bad key }. What the address leaves out or gets wrong keeps
-// its start value; the good keys hold.
+// German line per bad key, as the core words and shortens them }. What the
+// address leaves out or gets wrong keeps its start value; the good keys hold.
 export function adresse_lesen(M, hash) {
   const a = JSON.parse(M.UTF8ToString(M._mr_adresse_lesen(puffer_mit(M, hash))));
   return {
@@ -28,7 +28,12 @@ export function adresse_schreiben(M, e) {
   return M.UTF8ToString(M._mr_adresse_schreiben(e.art, e.fein, e.fsperr, e.tmax, e.weiss ? 1 : 0));
 }
 
+// The command line that opens the desktop's window at the module's setting.
+export function startbefehl(M) {
+  return `mustrolan ${M.UTF8ToString(M._mr_optionen())}`;
+}
+
 // The command line that gives the module's picture on the desktop.
 export function befehlszeile(M, datei) {
-  return `mustrolan ${M.UTF8ToString(M._mr_optionen())} --nur-diagramme --bild ${datei}`;
+  return `${startbefehl(M)} --nur-diagramme --bild ${datei}`;
 }

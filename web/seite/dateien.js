@@ -4,7 +4,6 @@
 import { BEFEHL, BEFEHLSLAENGE } from "./befehle.js";
 import { BREITE, HOEHE } from "./leinwand.js";
 import { befehlstext, farbe_css } from "./malen.js";
-import { text } from "./texte.js";
 
 function herunterladen(blob, name) {
   const a = document.createElement("a");
@@ -16,14 +15,45 @@ function herunterladen(blob, name) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
-// MUSTROLAN01.BMP … MUSTROLAN99.BMP, the number kept in the browser.
+// MUSTROLAN01.BMP … MUSTROLAN99.BMP, the last number kept in the browser
+// (for this page only, where the browser keeps nothing).
+const ZAEHLER = "mustrolan.bmp_nummer";
+let zaehler_ersatz = "0";
+function letzte_nummer() {
+  let w;
+  try {
+    w = localStorage.getItem(ZAEHLER);
+  } catch {
+    w = zaehler_ersatz;
+  }
+  const n = Math.trunc(Number(w));
+  return Number.isFinite(n) ? Math.min(99, Math.max(0, n)) : 0;
+}
+function nummer_merken(n) {
+  zaehler_ersatz = String(n);
+  try {
+    localStorage.setItem(ZAEHLER, zaehler_ersatz);
+  } catch {
+    // private mode, a sandboxed frame: the number lasts as long as the page
+  }
+}
+
+// The BMP under the next number. After 99 the desktop's message, and the
+// offer (dialog #bmp_voll) to count from 01 again.
 export function bmp_speichern(M) {
-  const nummer = Number(localStorage.getItem("mustrolan.bmp_nummer") || "0") + 1;
+  const nummer = letzte_nummer() + 1;
   if (nummer > 99) {
-    alert(text(M, "meldungen.bdruck_alle_belegt"));  // the desktop's own words
+    const dialog = document.getElementById("bmp_voll");
+    dialog.returnValue = "";
+    dialog.addEventListener("close", () => {
+      if (dialog.returnValue !== "neu") return;
+      nummer_merken(0);
+      bmp_speichern(M);
+    }, { once: true });
+    dialog.showModal();
     return;
   }
-  localStorage.setItem("mustrolan.bmp_nummer", String(nummer));
+  nummer_merken(nummer);
   const n = M._mr_bmp(), p = M._mr_bmp_daten();
   herunterladen(new Blob([M.HEAPU8.slice(p, p + n)], { type: "image/bmp" }),
                 `MUSTROLAN${String(nummer).padStart(2, "0")}.BMP`);

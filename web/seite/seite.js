@@ -1,9 +1,10 @@
 // The page: the desktop window's controls wired to the core compiled to
 // WebAssembly (mustrolan.js), the plots on a canvas, the setting in the address.
-import { adresse_lesen, adresse_schreiben, befehlszeile, startstellung } from "./adresse.js";
-import { bmp_speichern, png_speichern, svg_speichern } from "./dateien.js";
+import { adresse_lesen, adresse_schreiben, startstellung } from "./adresse.js";
+import { bmp_speichern } from "./dateien.js";
 import { beschriftungen_einpassen, fenster_einpassen, FENSTER_B, FENSTER_H } from "./einpassen.js";
 import { BREITE, HOEHE, Leinwand } from "./leinwand.js";
+import { leiste_veraltet, leiste_verbinden, png_herunterladen, seitenadresse, svg_herunterladen } from "./leiste.js";
 import { Rollbalken } from "./rollbalken.js";
 import { text, texte_fuellen } from "./texte.js";
 
@@ -25,6 +26,8 @@ class Seite {
   }
 }
 
+// The line about a bad address, at the top of the viewport until the next
+// change.
 function meldung(text) {
   $("meldung").textContent = text || "";
   $("meldung").hidden = !text;
@@ -57,6 +60,8 @@ function steuerelemente_zeigen(s) {
 
 // After a control changed the setting: the controls, the plots, the address.
 function geaendert(s) {
+  meldung("");
+  leiste_veraltet();
   steuerelemente_zeigen(s);
   zeichnen(s);
   const neu = adresse_schreiben(s.M, s.e);
@@ -64,9 +69,10 @@ function geaendert(s) {
 }
 
 // The setting from the address; a bad key keeps its start value, the good
-// ones hold, and one line under the window names what was wrong.
+// ones hold, and one line at the top names what was wrong.
 function adresse_anwenden(s) {
   const { e, fehler } = adresse_lesen(s.M, location.hash);
+  leiste_veraltet();
   s.e = e;
   meldung(fehler.length ? text(s.M, "seite.adresse_fehler", fehler.join(text(s.M, "seite.fehler_trenner"))) : "");
   steuerelemente_zeigen(s);
@@ -84,14 +90,32 @@ function bedienelemente_verbinden(s) {
   });
   $("B_hintergrund").addEventListener("click", () => { s.e.weiss = !s.e.weiss; geaendert(s); });
   $("Bdruck").addEventListener("click", () => bmp_speichern(M));
-  $("Bende").addEventListener("click", () => {
-    window.close();  // closes only a window the page itself opened
-    $("fenster").hidden = true;
-    $("fuss").hidden = true;
-    meldung("");
-    $("beendet").hidden = false;
+  $("Bende").addEventListener("click", () => beenden(s));
+  $("wieder_starten").addEventListener("click", (ev) => {
+    ev.preventDefault();
+    wieder_starten(s);
   });
-  $("B_hilfe").addEventListener("click", () => $("hilfe").showModal());
+}
+
+// Bende: closes only a window the page itself opened; else (a
+// tab, a frame in a course page) the note that it has ended, with the link
+// that starts it again at the same setting.
+const SEITENTEILE = ["fenster", "leiste", "fuss"];
+function beenden(s) {
+  window.close();
+  for (const id of SEITENTEILE) $(id).hidden = true;
+  meldung("");
+  $("wieder_starten").href = seitenadresse(s);
+  $("beendet").hidden = false;
+  $("wieder_starten").focus();
+}
+
+// Starts again in this page, the setting from the address: in a frame as in a tab.
+function wieder_starten(s) {
+  $("beendet").hidden = true;
+  for (const id of SEITENTEILE) $(id).hidden = false;
+  adresse_anwenden(s);
+  $("Bende").focus();
 }
 
 // F1 the help, Ctrl+S the dialog that saves the plots as PNG or SVG.
@@ -102,13 +126,14 @@ function tasten_verbinden(s) {
       $("hilfe").showModal();
     } else if ((ev.ctrlKey || ev.metaKey) && ev.key.toLowerCase() === "s") {
       ev.preventDefault();
+      $("speichern").returnValue = "";  // Escape leaves the last choice there
       $("speichern").showModal();
     }
   });
   $("speichern").addEventListener("close", () => {
     const art = $("speichern").returnValue;
-    if (art === "png") png_speichern(s.leinwand.bild(), befehlszeile(s.M, "mustrolan.png"));
-    else if (art === "svg") svg_speichern(s.M, befehlszeile(s.M, "mustrolan.svg"));
+    if (art === "png") png_herunterladen(s);
+    else if (art === "svg") svg_herunterladen(s);
   });
 }
 
@@ -137,6 +162,7 @@ function starten(M) {
   texte_fuellen(M);
   const s = new Seite(M);
   bedienelemente_verbinden(s);
+  leiste_verbinden(s);
   tasten_verbinden(s);
   window.addEventListener("hashchange", () => adresse_anwenden(s));
   ablesung_verbinden(s);
