@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <iterator>
 
 namespace {
 
@@ -44,7 +43,7 @@ void Durchlauf::starten(QScrollBar* balken) {
   if (balken_) anhalten();
   balken_ = balken;
   // Upward first, unless the bar stands at its end already.
-  richtung_ = balken->value() < balken->maximum() ? 1 : -1;
+  richtung_ = durchlauf_startrichtung(balken->value(), balken->maximum());
   uhr_.start(takt_ms());
   taste_ = 0;
   knoepfe_ = {};
@@ -61,8 +60,7 @@ void Durchlauf::anhalten() {
 
 void Durchlauf::schritt() {
   if (!balken_) return;
-  if (balken_->value() >= balken_->maximum()) richtung_ = -1;
-  else if (balken_->value() <= balken_->minimum()) richtung_ = 1;
+  richtung_ = durchlauf_richtung(balken_->value(), balken_->minimum(), balken_->maximum(), richtung_);
   // The action an arrow click triggers: the same handler, picture and labels.
   balken_->triggerAction(richtung_ > 0 ? QAbstractSlider::SliderSingleStepAdd
                                        : QAbstractSlider::SliderSingleStepSub);
@@ -76,7 +74,7 @@ bool Durchlauf::langsamer() {
 }
 
 bool Durchlauf::schneller() {
-  if (takt_ + 1 == static_cast<int>(std::size(TAKTE))) return false;
+  if (takt_ + 1 == DURCHLAUF_TAKTE_ANZAHL) return false;
   ++takt_;
   if (uhr_.isActive()) uhr_.setInterval(takt_ms());
   return true;

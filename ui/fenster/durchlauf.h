@@ -2,11 +2,13 @@
 #include <QObject>
 #include <QTimer>
 
+#include "signal/durchlauf.h"
+
 class QScrollBar;
 
-// A sweep for the lecture: a scroll bar steps up to its end, down to its
-// start and up again, one step at a time exactly as a user's click on its
-// arrow, at a steady pace. While it runs, a key press or a click anywhere in
+// A sweep for the lecture (its rules in signal/durchlauf.h): a scroll bar
+// steps up to its end, down to its start and up again, one step at a time
+// exactly as a user's click on its arrow, at a steady pace. While it runs, a key press or a click anywhere in
 // the program stops it and goes no further (a Return does not reach the
 // focused button); mouse moves, modifier keys and F6/F7 (the pace) do not
 // stop it.
@@ -14,10 +16,6 @@ class Durchlauf : public QObject {
   Q_OBJECT
 
  public:
-  // The paces, in milliseconds per step, slowest first.
-  static constexpr int TAKTE[] = {2000, 1000, 700, 500, 350, 250, 150};
-  static constexpr int TAKT_START = 3;  // 500 ms: two steps a second
-
   explicit Durchlauf(QObject* eltern);
   ~Durchlauf() override;
 
@@ -32,9 +30,9 @@ class Durchlauf : public QObject {
   // F6 and F7: one pace slower or faster; false at the slowest or fastest.
   bool langsamer();
   bool schneller();
-  int takt_ms() const { return TAKTE[takt_]; }
+  int takt_ms() const { return DURCHLAUF_TAKTE[takt_]; }
   // Steps a second at the current pace, for notes.
-  double schritte_je_sekunde() const { return 1000.0 / takt_ms(); }
+  double schritte_je_sekunde() const { return ::schritte_je_sekunde(takt_); }
 
  signals:
   void gestartet();
@@ -49,7 +47,7 @@ class Durchlauf : public QObject {
   QTimer uhr_;
   QScrollBar* balken_ = nullptr;
   int richtung_ = 1;
-  int takt_ = TAKT_START;
+  int takt_ = DURCHLAUF_TAKT_START;
   bool beobachtet_ = false;
   // What the press that stopped the sweep still sends: its release, and after
   // a right click the context menu; swallowed too.

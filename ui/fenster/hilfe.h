@@ -6,13 +6,8 @@
 
 class QTextBrowser;
 
-// The help text as HTML: what sampling, the PAM signal, images, aliasing and
-// the ideal low-pass are; the colours of the scheme in force (with kontrast
-// the high-contrast one, and the line shapes it adds); every key.
-QString hilfe_html(const Zustand& z, bool kontrast = false);
-
-// The help window: not modal, closed by Esc, its text following the colour
-// scheme of the state it shows.
+// The help window (its text from display/hilfe): not modal, closed by Esc,
+// its text following the colour scheme of the state it shows.
 class Hilfefenster : public QDialog {
   Q_OBJECT
 

@@ -1,0 +1,119 @@
+#include "display/hilfe.h"
+
+#include <cstdio>
+
+#include "display/kontrast.h"
+#include "signal/szenarien.h"
+#include "signal/tastentabelle.h"
+#include "signal/texte.h"
+#include "signal/texte/hilfe.h"
+
+namespace {
+
+// <, >, & and " as entities, so a text shows as written.
+std::string maskiert(std::string_view s) {
+  std::string aus;
+  for (const char c : s) {
+    switch (c) {
+      case '<': aus += "&lt;"; break;
+      case '>': aus += "&gt;"; break;
+      case '&': aus += "&amp;"; break;
+      case '"': aus += "&quot;"; break;
+      default: aus += c;
+    }
+  }
+  return aus;
+}
+
+// One row of the colour legend: a swatch, what has the colour, its RGB value.
+// The swatch has a grey border, so that a white one shows on the white page.
+std::string farbzeile(Farbe c, const std::string& bedeutung) {
+  char name[8], rgb[24];
+  std::snprintf(name, sizeof name, "#%02x%02x%02x", c.r, c.g, c.b);
+  std::snprintf(rgb, sizeof rgb, "(%d, %d, %d)", c.r, c.g, c.b);
+  return std::string("<tr><td bgcolor=\"") + name +
+         "\" width=\"36\" style=\"border: 1px solid #808080\">&nbsp;</td><td>" + bedeutung + "</td><td>" + rgb +
+         "</td></tr>";
+}
+
+// The keys of a row as the target names them; none where the page has no key
+// for the row's command.
+std::optional<std::string> tasten(const Tastenzeile& zeile, Hilfeziel ziel) {
+  if (ziel == Hilfeziel::fenster || zeile.in_worten || zeile.kuerzel.empty()) return tasten_gezeigt(zeile);
+  std::string aus;
+  for (const Kuerzel& k : zeile.kuerzel)
+    for (const std::string& f : k.seite) {
+      if (!aus.empty()) aus += ", ";
+      aus += tastenname(f);
+    }
+  if (aus.empty()) return std::nullopt;
+  return aus;
+}
+
+// The explanation: a heading and a paragraph for each topic.
+std::string erklaerung() {
+  const struct {
+    HilfeText titel, absatz;
+  } abschnitte[] = {
+      {HilfeText::abtastung_titel, HilfeText::abtastung},
+      {HilfeText::pam_titel, HilfeText::pam},
+      {HilfeText::spiegellinien_titel, HilfeText::spiegellinien},
+      {HilfeText::aliasing_titel, HilfeText::aliasing},
+      {HilfeText::tiefpass_titel, HilfeText::tiefpass},
+      {HilfeText::hinweise_titel, HilfeText::hinweise},
+  };
+  std::string s = "\n<h2>" + text(HilfeText::titel) + "</h2>\n<p>" + text(HilfeText::einleitung) + "</p>\n";
+  for (const auto& a : abschnitte) s += "\n<h3>" + text(a.titel) + "</h3>\n<p>" + text(a.absatz) + "</p>\n";
+  return s;
+}
+
+std::string farblegende(const Zustand& z, bool kontrast) {
+  const auto farbe = [&](Farbe c) { return kontrast ? kontrastfarbe(c, z.hintergrund_weiss) : c; };
+  const std::string& hintergrund =
+      text(z.hintergrund_weiss ? HilfeText::hintergrund_weiss : HilfeText::hintergrund_schwarz);
+  std::string s = "<h3>" +
+                  text(HilfeText::farben_titel,
+                       {kontrast ? text(HilfeText::farben_kontrast, {hintergrund}) : hintergrund}) +
+                  "</h3><table cellspacing=\"2\" cellpadding=\"3\">";
+  s += farbzeile(farbe(z.farbe_hintergrund), text(HilfeText::farbe_hintergrund));
+  s += farbzeile(farbe(z.farbe_vordergrund), text(HilfeText::farbe_vordergrund));
+  s += farbzeile(farbe(z.farbe_ein), text(HilfeText::farbe_ein));
+  s += farbzeile(farbe(z.farbe_pam), text(HilfeText::farbe_pam));
+  s += farbzeile(farbe(FARBE_REKONSTRUIERT), text(HilfeText::farbe_rekonstruiert));
+  s += farbzeile(farbe(z.farbe_linie), text(HilfeText::farbe_linie));
+  if (kontrast) {
+    s += farbzeile(farbe(FARBE_SPIEGEL), text(HilfeText::farbe_spiegel_kontrast));
+    s += farbzeile(farbe(z.farbe_gesperrt), text(HilfeText::farbe_gesperrt_kontrast));
+  } else {
+    s += farbzeile(FARBE_SPIEGEL, text(HilfeText::farbe_spiegel));
+    s += farbzeile(z.farbe_gesperrt, text(HilfeText::farbe_gesperrt));
+    s += farbzeile(FARBE_UNTERDRUECKT, text(HilfeText::farbe_unterdrueckt));
+  }
+  s += farbzeile(farbe(FARBE_SPERRBAND), text(HilfeText::farbe_sperrband));
+  return s + "</table>";
+}
+
+}  // namespace
+
+std::string hilfe_html(const Zustand& z, bool kontrast, Hilfeziel ziel) {
+  std::string s = erklaerung() + farblegende(z, kontrast);
+
+  s += "<h3>" + text(HilfeText::tasten_titel) + "</h3><table cellspacing=\"2\" cellpadding=\"3\">";
+  for (const Tastenzeile& zeile : tastentabelle())
+    if (const auto t = tasten(zeile, ziel))
+      s += "<tr><td><b>" + *t + "</b></td><td>" + text(zeile.wirkung) + "</td></tr>";
+  s += "</table>";
+
+  // The lecture tools are the window's; their paragraphs name its keys.
+  if (ziel == Hilfeziel::seite) return s;
+  s += "<h3>" + text(HilfeText::vorlesung_titel) + "</h3>";
+  for (const HilfeText absatz :
+       {HilfeText::vorlesung_durchlauf, HilfeText::vorlesung_anhoeren, HilfeText::vorlesung_werte})
+    s += "<p>" + text(absatz) + "</p>";
+  s += "<p><b>" + text(HilfeText::szenarien_titel) + "</b></p><table cellspacing=\"2\" cellpadding=\"3\">";
+  std::size_t nummer = 1;
+  for (const Szenario& sz : szenarien())
+    s += "<tr><td><b>" + tastenname(szenariotaste(nummer++).value_or("")) + "</b></td><td>" +
+         text(HilfeText::szenario_zeile, {maskiert(sz.titel), sz.name, maskiert(sz.satz)}) + "</td></tr>";
+  return s + "</table>";
+}

@@ -1,0 +1,40 @@
+// The help as the window and the page read it.
+#include "display/hilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+// The browser keeps these to itself (reload, tabs, windows, its own menus), so
+// the page's help must never offer them.
+const char* const BROWSERTASTEN[] = {"<b>F5", "Umschalt+F5", "<b>F6", "F7", "Strg+T", "Strg+W", "Strg+N",
+                                     "<b>Alt+1", "Alt+0"};
+
+TEST(Hilfe, PageNamesNoKeyTheBrowserKeeps) {
+  const std::string seite = hilfe_html(Zustand{}, false, Hilfeziel::seite);
+  for (const char* taste : BROWSERTASTEN) EXPECT_EQ(seite.find(taste), std::string::npos) << taste;
+  // Its own keys and the explanation are there.
+  EXPECT_NE(seite.find("<b>Strg+S</b>"), std::string::npos);
+  EXPECT_NE(seite.find("<b>F1</b>"), std::string::npos);
+  EXPECT_NE(seite.find("<h3>Aliasing</h3>"), std::string::npos);
+}
+
+TEST(Hilfe, WindowNamesEveryKeyAndBothShareTheExplanation) {
+  const std::string fenster = hilfe_html(Zustand{}, false);
+  for (const char* taste : {"<b>F5</b>", "<b>Strg+T</b>", "<b>Alt+1 … Alt+9</b>", "<b>F8</b>"})
+    EXPECT_NE(fenster.find(taste), std::string::npos) << taste;
+  const std::string seite = hilfe_html(Zustand{}, false, Hilfeziel::seite);
+  const auto bis_tasten = [](const std::string& s) { return s.substr(0, s.find("<h3>Tasten")); };
+  EXPECT_EQ(bis_tasten(seite), bis_tasten(fenster));
+}
+
+TEST(Hilfe, HeadingsAreRealHeadings) {
+  const std::string s = hilfe_html(Zustand{}, true, Hilfeziel::seite);
+  const std::regex ueberschrift("<h([23])>[^<]+</h\\1>");
+  const auto n = std::distance(std::sregex_iterator(s.begin(), s.end(), ueberschrift), std::sregex_iterator());
+  EXPECT_GE(n, 9);  // title, six topics, colours, keys
+}
+
+}  // namespace
