@@ -8,10 +8,11 @@ export const farbe_css = (c) => "#" + (c & 0xffffff).toString(16).padStart(6, "0
 // The text of an operation (its index in the module's list).
 export const befehlstext = (M, i) => M.UTF8ToString(M._mr_befehlstext(i));
 
-// Redraws the current setting at factor k onto ctx, whose canvas is k times
-// the plots' size.
-export function befehle_malen(M, ctx, k) {
-  const n = M._mr_geraetebefehle(k);
+// Redraws the designed rectangle gebiet ([links, oben, rechts, unten]) of
+// the current setting at factor k onto ctx, whose canvas is k times its
+// size, texts at least mindestschrift device pixels high.
+export function befehle_malen(M, ctx, k, gebiet, mindestschrift) {
+  const n = M._mr_geraetebefehle_gebiet(k, ...gebiet, mindestschrift);
   const p = M._mr_geraetebefehlsdaten() >> 3;
   const daten = M.HEAPF64.subarray(p, p + GERAETEBEFEHLSLAENGE * n);
   ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -36,12 +37,15 @@ function befehl_malen(M, ctx, [art, a, b, c, d, farbe, breite, zusatz]) {
       ctx.lineTo(c, d);
       ctx.stroke();
       break;
-    case GERAETEBEFEHL.SCHRIFT:  // at (a, b) on the baseline, breite pixels high; zusatz: the text
+    case GERAETEBEFEHL.SCHRIFT: {  // at (a, b) on the baseline, breite pixels high; zusatz: the text, c: its right limit
       ctx.fillStyle = farbe_css(farbe);
       ctx.font = `${breite}px "MUSTROLAN Tahoma", Tahoma, sans-serif`;
       ctx.textBaseline = "alphabetic";
-      ctx.fillText(befehlstext(M, zusatz), a, b);
+      const text = befehlstext(M, zusatz);
+      const w = ctx.measureText(text).width;
+      ctx.fillText(text, a + w > c ? Math.max(0, c - w) : a, b);
       break;
+    }
     case GERAETEBEFEHL.BESCHNEIDEN:  // to the rectangle a, b, c, d
       ctx.restore();
       ctx.save();
