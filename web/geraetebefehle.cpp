@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/runden.h"
@@ -18,9 +19,10 @@ class Uebersetzung {
  public:
   // gebiet: the designed rectangle whose top left corner becomes the
   // device's (0, 0).
-  Uebersetzung(Real k, const Rechteck& gebiet, Real mindestschrift)
+  Uebersetzung(Real k, const Rechteck& gebiet, Real mindestschrift, const Rechteck& teil)
       : k_(k), dx_(gebiet.links), dy_(gebiet.oben),
         geraet_{0, 0, geraetekante(gebiet.rechts - gebiet.links, k), geraetekante(gebiet.unten - gebiet.oben, k)},
+        sicht_(geraeteteil(k, gebiet, teil)),
         schrift_(std::max(SCHRIFTHOEHE * k, mindestschrift)) {}
 
   void linie(int x1, int y1, int x2, int y2, double c, int w) {
@@ -36,7 +38,7 @@ class Uebersetzung {
                           static_cast<int>(std::floor(std::min(g(y1), g(y2)) - breite)),
                           static_cast<int>(std::ceil(std::max(g(x1), g(x2)) + breite)),
                           static_cast<int>(std::ceil(std::max(g(y1), g(y2)) + breite))};
-    if (huelle.schnitt(geraet_).leer()) return;
+    if (huelle.schnitt(sicht_).leer()) return;
     schreiben(Geraetebefehl::strich, {g(x1), g(y1), g(x2), g(y2), c, breite, w > 1 ? 1.0 : 0.0});
   }
 
@@ -59,13 +61,13 @@ class Uebersetzung {
     // Left out wholly beside the rectangle, as far as the text's generous
     // frame tells, scaled as the text is.
     const Real mass = schrift_ / SCHRIFTHOEHE;
-    if (geraetekante(x - dx_, k_) + (rahmen.rechts - x) * mass <= geraet_.links ||
+    if (geraetekante(x - dx_, k_) + (rahmen.rechts - x) * mass <= sicht_.links ||
         geraetekante(x - dx_, k_) >= geraet_.rechts)
       return;
     const int hoehe = runden(schrift_);
     int oben = geraetekante(y - dy_, k_);
     if (oben + hoehe > geraet_.unten && oben < geraet_.unten) oben = std::max(0, geraet_.unten - hoehe);
-    if (oben + hoehe <= geraet_.oben || oben >= geraet_.unten) return;
+    if (oben + hoehe <= sicht_.oben || oben >= sicht_.unten) return;
     schreiben(Geraetebefehl::schrift, {static_cast<double>(geraetekante(x - dx_, k_)),
                                        static_cast<double>(oben + hoehe), static_cast<double>(geraet_.rechts), 0,
                                        c, static_cast<double>(schrift_), static_cast<double>(text)});
@@ -82,7 +84,7 @@ class Uebersetzung {
 
  private:
   void feld(const Rechteck& g, double c) {
-    if (g.schnitt(geraet_).leer()) return;
+    if (g.schnitt(sicht_).leer()) return;
     schreiben(Geraetebefehl::feld, {static_cast<double>(g.links), static_cast<double>(g.oben),
                                     static_cast<double>(g.rechts), static_cast<double>(g.unten), c});
   }
@@ -95,13 +97,25 @@ class Uebersetzung {
   Real k_;
   int dx_, dy_;     // the designed rectangle's top left corner
   Rechteck geraet_;  // the rectangle on the device
+  Rechteck sicht_;   // the part of it drawn
   Real schrift_;    // the texts' size in device pixels
 };
 
 }  // namespace
 
-std::vector<double> geraetebefehle(const Befehlsliste& liste, Real k, const Rechteck& gebiet, Real mindestschrift) {
-  Uebersetzung u(k, gebiet, mindestschrift);
+Rechteck geraeteteil(Real k, const Rechteck& gebiet, const Rechteck& teil) {
+  const Rechteck g{0, 0, geraetekante(gebiet.rechts - gebiet.links, k), geraetekante(gebiet.unten - gebiet.oben, k)};
+  // A smoothed edge may shade the device pixel beside a mark's designed
+  // pixels; two more on every side hold that fringe.
+  return geraetefeld(teil.links - gebiet.links, teil.oben - gebiet.oben, teil.rechts - gebiet.links,
+                     teil.unten - gebiet.oben, k)
+      .erweitert(2)
+      .schnitt(g);
+}
+
+std::vector<double> geraetebefehle(const Befehlsliste& liste, Real k, const Rechteck& gebiet, Real mindestschrift,
+                                   std::optional<Rechteck> teil) {
+  Uebersetzung u(k, gebiet, mindestschrift, teil.value_or(gebiet));
   for (int i = 0; i < liste.anzahl(); ++i) {
     const std::int32_t* d = liste.daten.data() + static_cast<std::size_t>(i) * Befehlsliste::BEFEHLSLAENGE;
     const auto [art, x1, y1, x2, y2, c, w, f, t] = std::array{d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]};

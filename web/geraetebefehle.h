@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "signal/real.h"
@@ -33,4 +34,13 @@ constexpr int GERAETEBEFEHLSLAENGE = 8;
 // whole picture). Texts are at least mindestschrift device pixels high (so a
 // small picture keeps readable captions); one so enlarged moves up where it
 // would cross the rectangle's bottom edge, and left at its right edge (c).
-std::vector<double> geraetebefehle(const Befehlsliste& liste, Real k, const Rechteck& gebiet, Real mindestschrift);
+// teil: only the operations that paint within this designed part of gebiet
+// (its device pixels, geraeteteil), for a redraw of a changed part clipped
+// to it; they paint those pixels as the whole would.
+std::vector<double> geraetebefehle(const Befehlsliste& liste, Real k, const Rechteck& gebiet, Real mindestschrift,
+                                   std::optional<Rechteck> teil = std::nullopt);
+
+// The device pixels of the designed part teil of gebiet on that device, two
+// more on every side for the smoothing's fringe, within gebiet: the clip of
+// such a redraw.
+Rechteck geraeteteil(Real k, const Rechteck& gebiet, const Rechteck& teil);

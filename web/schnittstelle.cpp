@@ -38,6 +38,7 @@ struct Programm {
   Befehlsliste befehle;
   bool befehle_aktuell = false;    // befehle hold the current setting's redraw
   std::vector<double> geraet;      // the operations at the device's resolution
+  std::array<int, 4> teil{};       // the device pixels of the last part (mr_geraetebefehle_teil)
   std::vector<std::uint8_t> bmp;   // the last BMP file
 
   Programm() {
@@ -205,6 +206,22 @@ EMSCRIPTEN_KEEPALIVE int mr_geraetebefehle_gebiet(double k, int links, int oben,
   p.geraet = geraetebefehle(p.befehle, k, {links, oben, rechts, unten}, mindestschrift);
   return static_cast<int>(p.geraet.size() / GERAETEBEFEHLSLAENGE);
 }
+
+// Of those only the operations that paint within the designed part teil_…
+// of the rectangle, for a redraw of what changed, clipped to that part's
+// device pixels, which mr_geraeteteil then holds (links, oben, rechts, unten).
+EMSCRIPTEN_KEEPALIVE int mr_geraetebefehle_teil(double k, int links, int oben, int rechts, int unten,
+                                                double mindestschrift, int teil_links, int teil_oben,
+                                                int teil_rechts, int teil_unten) {
+  Programm& p = programm();
+  if (!p.befehle_aktuell) mr_befehle();
+  const Rechteck gebiet{links, oben, rechts, unten}, teil{teil_links, teil_oben, teil_rechts, teil_unten};
+  p.geraet = geraetebefehle(p.befehle, k, gebiet, mindestschrift, teil);
+  const Rechteck g = geraeteteil(k, gebiet, teil);
+  p.teil = {g.links, g.oben, g.rechts, g.unten};
+  return static_cast<int>(p.geraet.size() / GERAETEBEFEHLSLAENGE);
+}
+EMSCRIPTEN_KEEPALIVE const int* mr_geraeteteil() { return programm().teil.data(); }
 
 // The whole plots so.
 EMSCRIPTEN_KEEPALIVE int mr_geraetebefehle(double k) {

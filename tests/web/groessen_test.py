@@ -214,6 +214,33 @@ class Groessen(unittest.TestCase):
         finally:
             self.b.switch_to.default_content()
 
+    def test_a_partial_redraw_paints_as_a_whole_one(self):
+        """At ratio 2 a change redraws only what changed, clipped to it: the
+        canvas then holds the pixels of the new setting drawn whole (the
+        browser's smoothing may shade an edge under a clip one step apart;
+        nothing stale differs by more than 8 of 255)."""
+        self.bildschirm(1100, 900, 2, False)
+        pixel = """const c = arguments[0] ? document.querySelectorAll('#einzeln canvas')[5]
+                                         : document.getElementById('diagramme');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let s = ''; for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+            return [c.width, btoa(s)];"""
+        for kompakt, breite in ((False, 1100), (True, 700)):
+            with self.subTest(kompakt=kompakt):
+                self.bildschirm(breite, 900, 2, False)
+                self.oeffnen(BAND + "&f-sperr=30.5&t-max=60")
+                for taste in ("ArrowRight", "ArrowRight", "ArrowLeft", "ArrowRight"):
+                    self.b.execute_script("document.getElementById('SB_fsperr').dispatchEvent("
+                                          "new KeyboardEvent('keydown', {key: arguments[0]}))", taste)
+                geaendert = self.b.execute_script(pixel, kompakt)
+                self.oeffnen(BAND + "&f-sperr=32.5&t-max=60")
+                ganz = self.b.execute_script(pixel, kompakt)
+                self.assertEqual(geaendert[0], ganz[0])
+                a, c = base64.b64decode(geaendert[1]), base64.b64decode(ganz[1])
+                anders = sum(1 for i in range(len(a)) if abs(a[i] - c[i]) > 8)
+                self.assertEqual(anders, 0, "a partial redraw differs from the whole")
+        self.bildschirm(1100, 900, 1, False)
+
     def tippen(self, x, y):
         for art in ("touchStart", "touchEnd"):
             self.b.execute_cdp_cmd("Input.dispatchTouchEvent",

@@ -39,6 +39,9 @@ export class Leinwaende {
       return new Leinwand(M, c, g);
     });
     this.kompakt = null;
+    // A face that arrives after a text was drawn (the canvas asks for it on
+    // its first text): everything anew, as a partial redraw keeps the rest.
+    document.fonts.addEventListener("loadingdone", () => { for (const l of this.sichtbar()) l.ganz(); });
   }
 
   // The canvases on screen now.

@@ -20,6 +20,7 @@ export class Leinwand {
     this.sicht = null;
     this.geraet = null;  // [width, height] in device pixels, once measured
     this.beobachter = null;
+    this.verhaeltnis = null;  // device pixels per CSS pixel, where not the screen's (bench.html)
   }
 
   get breite() { return this.gebiet[2] - this.gebiet[0]; }
@@ -84,16 +85,17 @@ export class Leinwand {
     const gebiete = M.HEAP32.subarray(p, p + 4 * n);
     const [l0, o0, r0, u0] = this.gebiet;
     const genau = this.genau();
-    let getroffen = false;
+    let teil = null;  // what changed here, as one rectangle
     for (let i = 0; i < n; ++i) {
       const l = Math.max(l0, gebiete[4 * i]), o = Math.max(o0, gebiete[4 * i + 1]);
       const r = Math.min(r0, gebiete[4 * i + 2]), u = Math.min(u0, gebiete[4 * i + 3]);
       if (r <= l || u <= o) continue;
-      getroffen = true;
+      teil = teil ? [Math.min(teil[0], l), Math.min(teil[1], o), Math.max(teil[2], r), Math.max(teil[3], u)]
+                  : [l, o, r, u];
       if (genau) this.ctx.putImageData(this.bild(), -l0, -o0, l, o, r - l, u - o);
     }
-    if (getroffen && !genau) this.glatt_zeichnen();
-    return getroffen;
+    if (teil && !genau) this.glatt_zeichnen(teil);
+    return teil !== null;
   }
 
   // Everything anew, at the canvas's device box as it is now.
@@ -112,8 +114,11 @@ export class Leinwand {
   // bench.html's former name for the exact path: the changed rectangles.
   gebiete_kopieren(n) { this.zeigen(n); }
 
-  glatt_zeichnen() {
+  // Smoothly at the device's resolution: everything, or the designed part
+  // teil, clipped to it, as the whole would paint it there.
+  glatt_zeichnen(teil) {
     const [b] = this.geraetegroesse();
-    befehle_malen(this.M, this.ctx, b / this.breite, this.gebiet, MINDESTSCHRIFT * devicePixelRatio);
+    befehle_malen(this.M, this.ctx, b / this.breite, this.gebiet, MINDESTSCHRIFT * (this.verhaeltnis ?? devicePixelRatio),
+                  teil);
   }
 }
