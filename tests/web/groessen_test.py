@@ -162,6 +162,25 @@ class Groessen(unittest.TestCase):
                                      e.getBoundingClientRect().height]);""".replace("\n                           ", " "))
             for name, w, h in ziele:
                 self.assertTrue(w >= 44 and h >= 44, "%s is %.1f × %.1f" % (name, w, h))
+        else:
+            # A mouse: every target at least 24 CSS pixels high, a scroll bar's
+            # 12 pixels taken from 5 pixels above and below it too.
+            ziele = b.execute_script("""
+                return [...document.querySelectorAll('#RG_ein label, #B_phi, #CB_tmax, #bedienung > button')]
+                  .map((e) => [e.id || e.textContent, e.getBoundingClientRect().height]);""")
+            massstab = b.execute_script("const e = document.getElementById('Bende'); "
+                                        "return e.getBoundingClientRect().height / e.offsetHeight")
+            for name, h in ziele:
+                self.assertGreaterEqual(h / massstab, 24 - 0.01, name)
+            for name in ("SB_fein", "SB_fsperr"):
+                getroffen = b.execute_script("""
+                    const s = document.getElementById(arguments[0]);
+                    s.scrollIntoView({block: 'center'});
+                    const r = s.getBoundingClientRect(), m = r.height / s.offsetHeight, x = r.left + r.width / 2;
+                    return [-5, 5].map((d) => {
+                      const e = document.elementFromPoint(x, (d < 0 ? r.top : r.bottom) + d * m);
+                      return e === s || s.contains(e); });""", name)
+                self.assertEqual(getroffen, [True, True], name)
         # The input spectrum on the screen: 20 runs of the lines' colour along row 120.
         lage = b.execute_script("""
             const l = document.body.classList.contains('kompakt')
@@ -276,6 +295,14 @@ class Groessen(unittest.TestCase):
                 type=art, touchPoints=[] if art == "touchEnd" else [dict(x=d[0] + dx, y=d[1])]))
         nachher = b.execute_script("return +document.getElementById('SB_fsperr').getAttribute('aria-valuenow')")
         self.assertGreater(nachher, d[2])
+        # Turned to landscape: laid out anew, controls beside the plots, no horizontal scrolling.
+        self.bildschirm(844, 390, 3, True)
+        time.sleep(0.5)
+        self.assertTrue(b.execute_script("return document.body.classList.contains('seitlich')"))
+        self.assertLessEqual(b.execute_script("return document.scrollingElement.scrollWidth - innerWidth"), 0)
+        breite = b.execute_script("return document.querySelector('#einzeln canvas').width")
+        self.assertEqual(breite, round(b.execute_script(
+            "return document.querySelector('#einzeln canvas').getBoundingClientRect().width") * 3))
         self.bildschirm(1100, 900, 1, False)
 
     def test_wheel_steps_as_the_desktops_scroll_bar(self):
