@@ -275,7 +275,6 @@ class Groessen(unittest.TestCase):
             c.scrollIntoView({block: 'start'});
             const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];""")
         punkt = lambda x, y: (r[0] + (x + 0.5 - 290) / 490 * r[2], r[1] + (y + 0.5 - 1) / 238 * r[3])
-        massstab = r[2] / 490  # CSS pixels per designed pixel
         # 8 CSS pixels right of the line.
         x, y = punkt(541, 120)
         self.tippen(x + 8, y)
@@ -284,7 +283,6 @@ class Groessen(unittest.TestCase):
         self.assertIn("f = 5 kHz = 0.05 f_s", text)
         self.tippen(*punkt(700, 100))
         self.assertTrue(b.execute_script("return document.getElementById('ablesung').hidden"))
-        self.assertGreater(massstab, 0)
         # Dragging SB_fsperr's thumb by 60 CSS pixels to the right.
         d = b.execute_script("""const s = document.getElementById('SB_fsperr');
             s.scrollIntoView({block: 'nearest'});
@@ -312,26 +310,22 @@ class Groessen(unittest.TestCase):
         100 pixels of deltaY, up raising the value."""
         self.bildschirm(1016, 706, 1, False)
         self.oeffnen()
-        faelle = [(-100, 1), (-300, 1), (-20, 0), (-20, 1), (100, -1), (-20, 0), (20, 0), (20, 1 - 2)]
-        # -20: 0.6 steps; -20 again: 1.2, one step; 100 the other way; -20
-        # then 20: the turn drops the 0.6, 0.6 again; 20 more: 1.2, one down.
-        faelle[-1] = (20, -1)
+        # deltaY, the step it gives: a notch up; three notches in one event
+        # (still one step); 0.6 of a step, then 1.2; a notch down; 0.6 up,
+        # then a turn down drops it: 0.6 down, then 1.2 down.
+        faelle = [(-100, 1), (-300, 1), (-20, 0), (-20, 1), (100, -1), (-20, 0), (20, 0), (20, -1)]
         wert = lambda: self.b.execute_script("return +document.getElementById('SB_fein').getAttribute('aria-valuenow')")
-        mitte = self.b.execute_script("""const r = document.getElementById('SB_fein').getBoundingClientRect();
-            return [r.left + r.width / 2, r.top + r.height / 2];""")
-        self.b.execute_script("document.getElementById('SB_fein').dispatchEvent(new KeyboardEvent('keydown', {key: 'Home'}))")
-        start = wert()
-        self.b.execute_script("""const s = document.getElementById('SB_fein');
+        mitte = self.b.execute_script("""const s = document.getElementById('SB_fein');
             s.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowRight'}));
-            s.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowRight'}));""")
-        start = wert()
+            s.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowRight'}));  // off the ends
+            const r = s.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""")
         for delta, schritt in faelle:
             vorher = wert()
             self.b.execute_cdp_cmd("Input.dispatchMouseEvent", dict(type="mouseWheel", x=mitte[0], y=mitte[1],
                                                                    deltaX=0, deltaY=delta))
             time.sleep(0.05)
             self.assertEqual(wert() - vorher, schritt, "deltaY %d" % delta)
-        self.assertNotEqual(start, None)
 
 
 if __name__ == "__main__":
