@@ -1,6 +1,8 @@
 #include "display/ablesung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "display/diagramme/skalierung.h"
@@ -186,5 +188,35 @@ std::string ablesung(const Zustand& z, int x, int y) {
     if (y >= zeilen[zeile]->y_oben && y <= zeilen[zeile]->y_unten() + 1 && x >= SPEKTRUMSPALTE.x_links &&
         x <= SPEKTRUMSPALTE.x_rechts + 10)
       return spektrumablesung(z, panels[zeile], x, y);
+  return {};
+}
+
+std::string ablesung_nahe(const Zustand& z, int x, int y, int radius) {
+  const long long r2 = static_cast<long long>(radius) * radius;
+  const auto abstand2 = [](int dx, int dy) { return static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy; };
+  // The lines first: the nearest pixel of each line's rectangle.
+  long long bester = r2 + 1;
+  int bx = 0, by = 0;
+  for (Panel p : {Panel::eingang, Panel::pam, Panel::ausgang})
+    for (const Linienstelle& s : gezeichnete_linien(z, p)) {
+      const int nx = std::clamp(x, s.pixel.links, s.pixel.rechts - 1);
+      const int ny = std::clamp(y, s.pixel.oben, s.pixel.unten - 1);
+      if (const long long d = abstand2(nx - x, ny - y); d < bester) {
+        bester = d;
+        bx = nx;
+        by = ny;
+      }
+    }
+  if (bester <= r2) return ablesung(z, bx, by);
+  // Then the point itself and its neighbours, nearest first.
+  std::vector<std::pair<int, int>> versatz;
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx)
+      if (abstand2(dx, dy) <= r2) versatz.emplace_back(dx, dy);
+  std::stable_sort(versatz.begin(), versatz.end(), [&](const auto& a, const auto& b) {
+    return abstand2(a.first, a.second) < abstand2(b.first, b.second);
+  });
+  for (const auto& [dx, dy] : versatz)
+    if (std::string s = ablesung(z, x + dx, y + dy); !s.empty()) return s;
   return {};
 }

@@ -22,6 +22,18 @@
 //   PAM panel also every impulse whose 3-pixel stroke covers that column.
 std::string ablesung(const Zustand& z, int x, int y);
 
+// The readout of the element nearest the point (x, y) within radius designed
+// pixels (Euclidean distance between pixels), for a tap, which a finger
+// cannot place on a line one pixel wide:
+// - a spectral line whose drawn pixels lie within the radius comes first:
+//   of those the nearest (the first of the three panels and of its table on
+//   a tie), read at its pixel nearest the point;
+// - else what lies at the point itself (a time panel, a stop band);
+// - else the nearest point within the radius that has a readout (rows then
+//   columns on a tie).
+// Empty where nothing lies within the radius.
+std::string ablesung_nahe(const Zustand& z, int x, int y, int radius);
+
 // A line a spectrum panel paints: entry j of its table (spektrum_ein for the
 // input, spektrum_pam otherwise) and the pixels its pen covers, from the base
 // line up to its tip.

@@ -32,6 +32,6 @@ void Befehlsliste::beschneiden(std::optional<Rechteck> r) {
     schreiben(Befehl::frei, 0, 0, 0, 0, {}, 0, -1, -1);
 }
 
-Rechteck Befehlsliste::textrahmen(int x, int y, std::string_view text) {
+Rechteck Befehlsliste::rahmen(int x, int y, std::string_view text) {
   return {x - 2, y - 2, x + 2 + 10 * static_cast<int>(text.size()), y + 18};
 }

@@ -22,7 +22,8 @@ class Befehlsliste final : public Zeichenflaeche {
   void TextOut(int x, int y, std::string_view text) override;
   void beschneiden(std::optional<Rechteck> r) override;
   // Generous: room for the widest glyphs of the scalable face.
-  Rechteck textrahmen(int x, int y, std::string_view text) override;
+  Rechteck textrahmen(int x, int y, std::string_view text) override { return rahmen(x, y, text); }
+  static Rechteck rahmen(int x, int y, std::string_view text);
 
   void leeren() {
     daten.clear();

@@ -2,12 +2,14 @@
 // the redraw that repaints what changed, as in the desktop's window.
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "display/ablesung.h"
 #include "display/beschreibung.h"
+#include "display/diagramme/gebiete.h"
 #include "display/flaeche/bmp_format.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/flaeche/stift.h"
@@ -25,8 +27,6 @@
 
 namespace {
 
-constexpr int DIAGRAMMBREITE = 780;  // the plots: columns 0 … 779 of the client area
-
 struct Programm {
   Zustand z;
   Rasterflaeche fl;
@@ -36,7 +36,9 @@ struct Programm {
   std::string text;
   std::string eingabe;  // text from the page (mr_puffer)
   Befehlsliste befehle;
+  bool befehle_aktuell = false;    // befehle hold the current setting's redraw
   std::vector<double> geraet;      // the operations at the device's resolution
+  std::array<int, 4> teil{};       // the device pixels of the last part (mr_geraetebefehle_teil)
   std::vector<std::uint8_t> bmp;   // the last BMP file
 
   Programm() {
@@ -81,11 +83,13 @@ EMSCRIPTEN_KEEPALIVE void mr_einstellen(int art, int fein, int fsperr, int tmax,
   t_max_setzen(p.z, tmax);
   if ((weiss != 0) != p.z.hintergrund_weiss) farbschema_setzen(p.z, weiss != 0);
   p.fl.schriftfarbe = p.z.farbe_vordergrund;
+  p.befehle_aktuell = false;
 }
 
 // phi[j], j = 1 … 10, in whole degrees.
 EMSCRIPTEN_KEEPALIVE void mr_phase(int j, int grad) {
   if (j >= 1 && j <= 10) programm().z.phi[j] = phase_aus_grad(grad);
+  programm().befehle_aktuell = false;
 }
 EMSCRIPTEN_KEEPALIVE int mr_phase_grad(int j) {
   return j >= 1 && j <= 10 ? grad_aus_phase(programm().z.phi[j]) : 0;
@@ -94,10 +98,14 @@ EMSCRIPTEN_KEEPALIVE int mr_phase_grad(int j) {
 EMSCRIPTEN_KEEPALIVE void mr_zufallsphasen(unsigned saat) {
   Zufallsgenerator gen(saat);
   zufalls_phasen(programm().z, gen);
+  programm().befehle_aktuell = false;
 }
 
 // Drops every kept cosine term: the next redraw computes all anew (bench.html).
-EMSCRIPTEN_KEEPALIVE void mr_terme_leeren() { programm().z.terme.leeren(); }
+EMSCRIPTEN_KEEPALIVE void mr_terme_leeren() {
+  programm().z.terme.leeren();
+  programm().befehle_aktuell = false;
+}
 
 // Redraws and brings the changed part of the plots into the RGBA buffer;
 // returns how many rectangles changed (mr_gebiete holds them).
@@ -133,6 +141,31 @@ EMSCRIPTEN_KEEPALIVE const char* mr_ablesung(int x, int y) {
   return p.text.c_str();
 }
 
+// The readout of the element nearest the designed point (x, y) within radius
+// designed pixels, for a tap (ablesung_nahe); empty where there is none.
+EMSCRIPTEN_KEEPALIVE const char* mr_ablesung_nahe(int x, int y, int radius) {
+  Programm& p = programm();
+  p.text = ablesung_nahe(p.z, x, y, radius);
+  return p.text.c_str();
+}
+
+// The six plots' own rectangles of the designed plots (diagrammgebiete), in
+// reading order: 6 × links, oben, rechts, unten.
+EMSCRIPTEN_KEEPALIVE const int* mr_diagrammgebiete() {
+  static const std::array<int, 24> werte = [] {
+    std::array<int, 24> w{};
+    const auto g = diagrammgebiete();
+    for (std::size_t i = 0; i < g.size(); ++i) {
+      w[4 * i] = g[i].links;
+      w[4 * i + 1] = g[i].oben;
+      w[4 * i + 2] = g[i].rechts;
+      w[4 * i + 3] = g[i].unten;
+    }
+    return w;
+  }();
+  return werte.data();
+}
+
 // The six plots in words, as the desktop gives them to a screen reader: each
 // plot's name and what it shows now, one line each (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* mr_beschreibung() {
@@ -156,17 +189,43 @@ EMSCRIPTEN_KEEPALIVE int mr_befehle() {
   p.befehle.leeren();
   p.befehle.schriftfarbe = p.fl.schriftfarbe;
   zeichnen(p.z, p.befehle);
+  p.befehle_aktuell = true;
   return p.befehle.anzahl();
 }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* mr_befehlsdaten() { return programm().befehle.daten.data(); }
 
-// The same operations in the pixels of a device k times as fine (see
-// geraetebefehle.h); returns how many, mr_geraetebefehlsdaten holds them.
-EMSCRIPTEN_KEEPALIVE int mr_geraetebefehle(double k) {
+// The operations of the designed rectangle links … unten (right and bottom
+// exclusive) in the pixels of a device of its own k times as fine, texts at
+// least mindestschrift device pixels high (see geraetebefehle.h); returns how
+// many, mr_geraetebefehlsdaten holds them. One redraw serves every rectangle
+// until the setting changes.
+EMSCRIPTEN_KEEPALIVE int mr_geraetebefehle_gebiet(double k, int links, int oben, int rechts, int unten,
+                                                  double mindestschrift) {
   Programm& p = programm();
-  mr_befehle();
-  p.geraet = geraetebefehle(p.befehle, k);
+  if (!p.befehle_aktuell) mr_befehle();
+  p.geraet = geraetebefehle(p.befehle, k, {links, oben, rechts, unten}, mindestschrift);
   return static_cast<int>(p.geraet.size() / GERAETEBEFEHLSLAENGE);
+}
+
+// Of those only the operations that paint within the designed part teil_…
+// of the rectangle, for a redraw of what changed, clipped to that part's
+// device pixels, which mr_geraeteteil then holds (links, oben, rechts, unten).
+EMSCRIPTEN_KEEPALIVE int mr_geraetebefehle_teil(double k, int links, int oben, int rechts, int unten,
+                                                double mindestschrift, int teil_links, int teil_oben,
+                                                int teil_rechts, int teil_unten) {
+  Programm& p = programm();
+  if (!p.befehle_aktuell) mr_befehle();
+  const Rechteck gebiet{links, oben, rechts, unten}, teil{teil_links, teil_oben, teil_rechts, teil_unten};
+  p.geraet = geraetebefehle(p.befehle, k, gebiet, mindestschrift, teil);
+  const Rechteck g = geraeteteil(k, gebiet, teil);
+  p.teil = {g.links, g.oben, g.rechts, g.unten};
+  return static_cast<int>(p.geraet.size() / GERAETEBEFEHLSLAENGE);
+}
+EMSCRIPTEN_KEEPALIVE const int* mr_geraeteteil() { return programm().teil.data(); }
+
+// The whole plots so.
+EMSCRIPTEN_KEEPALIVE int mr_geraetebefehle(double k) {
+  return mr_geraetebefehle_gebiet(k, 0, 0, DIAGRAMMBREITE, Zeichenflaeche::HOEHE, 0);
 }
 EMSCRIPTEN_KEEPALIVE const double* mr_geraetebefehlsdaten() { return programm().geraet.data(); }
 

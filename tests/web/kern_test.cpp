@@ -15,7 +15,27 @@ const char* mustrolan_text(const char* name);
 const char* mr_bedienelemente();
 void mr_einstellen(int art, int fein, int fsperr, int tmax, int weiss);
 void mr_phase(int j, int grad);
+int mr_zeichnen();
+const char* mr_ablesung_nahe(int x, int y, int radius);
+int mr_geraetebefehle_gebiet(double k, int links, int oben, int rechts, int unten, double mindestschrift);
+const double* mr_geraetebefehlsdaten();
+const char* mr_befehlstext(int i);
+const int* mr_diagrammgebiete();
 }
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+// The start-up setting (5 kHz cosine, f_sperr 50.5 kHz, 40 T_s, phases 0) or
+// another, redrawn.
+void stellen(int art = 0, int fein = 1, int fsperr = 50, int tmax = 3) {
+  for (int j = 1; j <= 10; ++j) mr_phase(j, 0);
+  mr_einstellen(art, fein, fsperr, tmax, 1);
+  mr_zeichnen();
+}
+}  // namespace
 
 // The controls' table: the Tab order, the time range's values and entries,
 // a page's own tooltip.
@@ -62,4 +82,121 @@ TEST(Schnittstelle, Adresse) {
 TEST(Schnittstelle, TextNachName) {
   EXPECT_STREQ(mustrolan_text("bedienung.label15"), "0 <=   t   <= ");
   EXPECT_STREQ(mustrolan_text("bedienung.gibt_es_nicht"), "");
+}
+
+// A tap's readout: the element nearest the point within the radius. Lines at
+// start-up (worked out by hand as in tests/display/ablesung_test.cpp): input
+// +5 kHz at column 541 and −5 kHz at 519, rows 31 … 205; the output's 95 kHz
+// image at 743 … 744, rows 505 … 675, in the right stop band 644 … 744. The
+// input panel's readout rows 23 … 227; grid point i at column 15 + i, 1.6 µs
+// apart; u = cos(2π · 5 kHz · t).
+TEST(Schnittstelle, AblesungNahe) {
+  struct Fall {
+    int x, y, radius;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {549, 120, 10,  // 8 columns right of +5 kHz
+       "Linienspektrum des Eingangssignals\n\n"
+       "f = 5 kHz = 0.05 f_s, Amplitude 1\n"
+       "Basisbandlinie der Komponente 1 (f_1 = 5 kHz)"},
+      {528, 120, 10,  // between the two, 9 from −5 kHz, 13 from +5 kHz
+       "Linienspektrum des Eingangssignals\n\n"
+       "f = \u22125 kHz = \u22120.05 f_s, Amplitude 1\n"
+       "Basisbandlinie der Komponente 1 bei \u2212f_1 (f_1 = 5 kHz)"},
+      {549, 120, 6, ""},  // the same tap with a smaller radius: nothing (542 beside the line is 7 away)
+      {737, 600, 10,  // in the stop band, 6 columns left of the image: the line wins
+       "Linienspektrum des rekonstruierten Signals\n\n"
+       "f = 95 kHz = 0.95 f_s, Amplitude 1\n"
+       "Spiegellinie der Komponente 1 neben +f_s: f_s \u2212 f_1 = 100 \u2212 5 = 95 kHz\n"
+       "vom Tiefpass gesperrt: |f| = 95 kHz \u2265 f_sperr = 50.5 kHz"},
+      {700, 600, 10,  // the stop band itself, no line within 10
+       "Sperrbereich des idealen Tiefpasses\n"
+       "f = 50.5 kHz \u2026 100 kHz (|f| \u2265 f_sperr = 50.5 kHz)"},
+      {100, 15, 10,  // 8 rows above the input panel's readout: grid point 85 at row 23
+       "u zeitkontinuierlich (t), Gitterpunkt 85\n"
+       "t = 136 \u00b5s = 13.6 T_s\n"
+       "u = \u22120.4258"},
+      {700, 100, 10, ""},  // an empty stretch of the input spectrum
+  };
+  stellen();
+  for (const Fall& f : faelle)
+    EXPECT_STREQ(mr_ablesung_nahe(f.x, f.y, f.radius), f.text) << "at (" << f.x << ", " << f.y << ") r " << f.radius;
+}
+
+// The six plots' rectangles: rows parted at the separators (rows 239 … 240
+// and 474 … 475), columns at 290, the frame's left and top edge left out.
+TEST(Schnittstelle, Diagrammgebiete) {
+  const int soll[24] = {1, 1, 290, 239,   290, 1, 780, 239,   1, 241, 290, 474,
+                        290, 241, 780, 474, 1, 476, 290, 706, 290, 476, 780, 706};
+  const int* ist = mr_diagrammgebiete();
+  for (int i = 0; i < 24; ++i) EXPECT_EQ(ist[i], soll[i]) << "value " << i;
+}
+
+namespace {
+struct Schrift {
+  std::string text;
+  double x, grundlinie, rechts, groesse;
+};
+// The texts of the last device operations (art 3).
+std::vector<Schrift> schriften(int n) {
+  std::vector<Schrift> s;
+  const double* d = mr_geraetebefehlsdaten();
+  for (int i = 0; i < n; ++i, d += 8)
+    if (d[0] == 3) s.push_back({mr_befehlstext(static_cast<int>(d[7])), d[1], d[2], d[3], d[6]});
+  return s;
+}
+const Schrift* finden(const std::vector<Schrift>& s, const std::string& text) {
+  for (const Schrift& t : s)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+}  // namespace
+
+// One plot's rectangle on a device of its own: the input spectrum [290, 780)
+// × [1, 239). Its title "U zeitkontinuierlich ( f )" stands at (545, 12), its
+// axis caption "f / f s" at (746, 222): at (255, 11) and (456, 221) in the
+// rectangle, the baseline 11 pixels below; no operation of another plot. With
+// texts at least 20 pixels high the caption's cell (221 … 240) would cross the
+// bottom (238): it moves up to end there.
+TEST(Schnittstelle, GeraetebefehleEinesGebiets) {
+  stellen();
+  const std::vector<Schrift> klein = schriften(mr_geraetebefehle_gebiet(1, 290, 1, 780, 239, 0));
+  const Schrift* titel = finden(klein, "U zeitkontinuierlich ( f )");
+  const Schrift* f = finden(klein, "f / f s");
+  ASSERT_TRUE(titel && f);
+  EXPECT_EQ(titel->x, 255);
+  EXPECT_EQ(titel->grundlinie, 22);
+  EXPECT_EQ(titel->groesse, 11);
+  EXPECT_EQ(titel->rechts, 490);
+  EXPECT_EQ(f->x, 456);
+  EXPECT_EQ(f->grundlinie, 232);
+  EXPECT_EQ(finden(klein, "u zeitkontinuierlich (t)"), nullptr);  // the time panel's title
+  const std::vector<Schrift> gross = schriften(mr_geraetebefehle_gebiet(1, 290, 1, 780, 239, 20));
+  titel = finden(gross, "U zeitkontinuierlich ( f )");
+  f = finden(gross, "f / f s");
+  ASSERT_TRUE(titel && f);
+  EXPECT_EQ(titel->grundlinie, 31);
+  EXPECT_EQ(titel->groesse, 20);
+  EXPECT_EQ(f->grundlinie, 238);
+}
+
+// Far coarser than designed (0.3 device pixels per designed pixel), the
+// rectangular band at 80 kHz still shows its 20 input lines: components at
+// 8, 16 … 80 kHz and their negatives, 8 kHz = 18 designed columns apart
+// (450 columns for 200 kHz), so 5.4 device pixels here; each a field of the
+// input lines' colour (0, 0, 255) at least one device pixel wide and high,
+// each at a column of its own.
+TEST(Schnittstelle, GeraetebefehleGroeberAlsEntworfen) {
+  stellen(1, 16, 80, 3);
+  const int n = mr_geraetebefehle_gebiet(0.3, 290, 1, 780, 239, 0);
+  const double* d = mr_geraetebefehlsdaten();
+  std::set<double> spalten;
+  for (int i = 0; i < n; ++i, d += 8)
+    if (d[0] == 1 && d[5] == 0x0000FF) {
+      EXPECT_GE(d[3] - d[1], 1);
+      EXPECT_GE(d[4] - d[2], 1);
+      spalten.insert(d[1]);
+    }
+  EXPECT_EQ(spalten.size(), 20u);
 }

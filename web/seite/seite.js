@@ -2,8 +2,8 @@
 // WebAssembly (mustrolan.js), the plots on a canvas, the setting in the address.
 import { adresse_lesen, adresse_schreiben, startstellung } from "./adresse.js";
 import { bmp_speichern } from "./dateien.js";
-import { beschriftungen_einpassen, fenster_einpassen, FENSTER_B, FENSTER_H } from "./einpassen.js";
-import { BREITE, HOEHE, Leinwand } from "./leinwand.js";
+import { ablesung_verbinden } from "./ablesung.js";
+import { beschriftungen_einpassen, Leinwaende } from "./einpassen.js";
 import { leiste_veraltet, leiste_verbinden, png_herunterladen, seitenadresse, svg_herunterladen } from "./leiste.js";
 import { Rollbalken } from "./rollbalken.js";
 import { text, texte_fuellen } from "./texte.js";
@@ -16,7 +16,8 @@ class Seite {
   constructor(M) {
     this.M = M;
     this.e = startstellung(M);
-    this.leinwand = new Leinwand(M, $("diagramme"));
+    this.leinwaende = new Leinwaende(M);
+    this.leinwand = this.leinwaende.ganz;
     this.radios = [...document.querySelectorAll('input[name="RG_ein"]')];
     this.fein = new Rollbalken($("SB_fein"), this.e.fein, (w) => { this.e.fein = w; geaendert(this); });
     this.fein.text = (w) => `${w * 5} kHz`;
@@ -38,7 +39,7 @@ function zeichnen(s) {
   const M = s.M, e = s.e;
   M._mr_einstellen(e.art, e.fein, e.fsperr, e.tmax, e.weiss ? 1 : 0);
   e.phasen.forEach((g, i) => M._mr_phase(i + 1, g));
-  s.leinwand.zeigen(M._mr_zeichnen());
+  s.leinwaende.zeigen(M._mr_zeichnen());
   $("fenster").classList.toggle("schwarz", !e.weiss);
   document.body.style.background = e.weiss ? "#fff" : "#000";
   // The plots in words, from the desktop's own rules; after a change, once
@@ -137,27 +138,6 @@ function tasten_verbinden(s) {
   });
 }
 
-// Readouts under the pointer, and on a tap.
-function ablesung_verbinden(s) {
-  const canvas = s.leinwand.canvas, ablesung = $("ablesung");
-  const ablesen = (ev) => {
-    const r = canvas.getBoundingClientRect();
-    const x = Math.floor(((ev.clientX - r.left) / r.width) * BREITE);
-    const y = Math.floor(((ev.clientY - r.top) / r.height) * HOEHE);
-    const text = s.M.UTF8ToString(s.M._mr_ablesung(x, y));
-    if (!text) return (ablesung.hidden = true);
-    ablesung.textContent = text;
-    ablesung.hidden = false;
-    const links = x + 14 + ablesung.offsetWidth > FENSTER_B ? x - 6 - ablesung.offsetWidth : x + 14;
-    const oben = y + 20 + ablesung.offsetHeight > FENSTER_H ? y - 6 - ablesung.offsetHeight : y + 20;
-    ablesung.style.left = Math.max(0, links) + "px";
-    ablesung.style.top = Math.max(0, oben) + "px";
-  };
-  canvas.addEventListener("pointermove", ablesen);
-  canvas.addEventListener("pointerdown", ablesen);
-  canvas.addEventListener("pointerleave", (ev) => { if (ev.pointerType === "mouse") ablesung.hidden = true; });
-}
-
 function starten(M) {
   texte_fuellen(M);
   const s = new Seite(M);
@@ -165,13 +145,14 @@ function starten(M) {
   leiste_verbinden(s);
   tasten_verbinden(s);
   window.addEventListener("hashchange", () => adresse_anwenden(s));
-  ablesung_verbinden(s);
-  window.addEventListener("resize", fenster_einpassen);
-  fenster_einpassen();
+  ablesung_verbinden(M, s.leinwaende);
+  const einpassen = () => s.leinwaende.einpassen();
+  window.addEventListener("resize", einpassen);
+  matchMedia("(pointer: coarse)").addEventListener("change", einpassen);
+  einpassen();
   beschriftungen_einpassen();
   document.fonts.ready.then(beschriftungen_einpassen);
   adresse_anwenden(s);
-  s.leinwand.aufloesung_pruefen();
   document.body.dataset.bereit = "1";
 }
 
