@@ -2,8 +2,9 @@
 """A small static server for the built site (scripts/web.sh runs it): the
 types a browser needs for WebAssembly, modules and the manifest, and every
 text file (HTML, JavaScript, WebAssembly, CSS, the font, the licences) sent
-compressed with gzip -9 when the browser accepts it; a file that has a
-pre-compressed copy beside it (name.gz) is sent as that copy. Every answer may
+compressed with gzip -9 when the browser accepts it, compressed once at start
+(a file that has a pre-compressed copy beside it, name.gz, is sent as that
+copy); the site's folder stays as it is. Every answer may
 be kept by the browser but is asked for again (no-cache: an unchanged file
 costs a 304), so a new build shows at the next reload.
 
@@ -98,8 +99,18 @@ class Auslieferer(http.server.SimpleHTTPRequestHandler):
         return None
 
 
+def vorab_komprimieren(ordner):
+    """Compresses the folder's files once before the first visit asks for them."""
+    for name in os.listdir(ordner):
+        pfad = os.path.join(ordner, name)
+        if os.path.splitext(name)[1].lower() in KOMPRIMIERBAR and os.path.isfile(pfad):
+            stand = os.stat(pfad)
+            komprimiert(pfad, (stand.st_mtime_ns, stand.st_size))
+
+
 def server(ordner, port=0, leise=False):
     """The server on 127.0.0.1 (port 0: any free one); serve_forever runs it."""
+    vorab_komprimieren(ordner)
     s = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Auslieferer, directory=ordner))
     s.gesendet, s.leise = 0, leise
     return s

@@ -81,10 +81,21 @@ for datei in index.html manifest.webmanifest; do
   node --no-experimental-fetch "$web/texte_einsetzen.js" "web/seite/$datei" "$site.neu/$datei"
 done
 
-# The whole page in one file, for a double-click or a mail.
-esbuild "$site.neu/seite.js" --bundle --format=iife --minify --log-level=warning --outfile="$web/seite_buendel.js"
-/usr/bin/python3 scripts/einzeldatei.py "$site.neu" "$web/mustrolan_einzeln.js" "$web/seite_buendel.js" \
-  paket/de.mustrolan.Mustrolan.svg "$site.neu/mustrolan.html"
+# The whole page in one file, for a double-click or a mail. The page's
+# modules, as esbuild found them, are named in index.html's head, so the
+# browser fetches them all at once rather than one import after the other.
+esbuild "$site.neu/seite.js" --bundle --format=iife --minify --log-level=warning --outfile="$web/seite_buendel.js" \
+  --metafile="$web/seite_buendel.json"
+/usr/bin/python3 - "$web/seite_buendel.json" "$site.neu/index.html" <<'PY'
+import json, os, sys
+module = sorted(os.path.basename(p) for p in json.load(open(sys.argv[1]))["inputs"])
+html = open(sys.argv[2], encoding="utf-8").read()
+vorladen = "".join('<link rel="modulepreload" href="%s">\n' % m for m in module)
+assert html.count("<!-- modulepreload -->\n") == 1
+open(sys.argv[2], "w", encoding="utf-8").write(html.replace("<!-- modulepreload -->\n", vorladen))
+PY
+/usr/bin/python3 scripts/einzeldatei.py "$site.neu" "$web/seite_buendel.js" paket/de.mustrolan.Mustrolan.svg \
+  "$site.neu/mustrolan.html"
 
 # The service worker's version, a hash of the site's files, and the files it
 # keeps for offline use: what the page loads to draw its first picture.

@@ -35,10 +35,12 @@
   }
 
   // Called by seite.js when the module failed, and below when a script of the
-  // page did not load. Without WebAssembly that sentence says it all.
+  // page did not load. Without WebAssembly that sentence says it all. From
+  // disk, index.html (this script in a file of its own) cannot load its
+  // modules; mustrolan.html holds them all (this script inline).
   function startfehler(fehler) {
     if (typeof WebAssembly !== "object") return;
-    if (location.protocol === "file:") zeigen(skript.dataset.ausDatei, link_zur_einzeldatei());
+    if (location.protocol === "file:" && skript.src) zeigen(skript.dataset.ausDatei, link_zur_einzeldatei());
     else zeigen(skript.dataset.startfehler, String(fehler));
   }
   window.mustrolan_startfehler = startfehler;
@@ -53,6 +55,8 @@
     if (ev.target instanceof HTMLScriptElement) startfehler(ev.target.src);
   }, true);
 
+  // After everything the page loads has arrived, so that the worker's copies
+  // are answered from the browser's cache and never race the page's requests.
   if ((location.protocol === "https:" || location.protocol === "http:") && "serviceWorker" in navigator)
-    navigator.serviceWorker.register("sw.js").catch(function () {});
+    window.addEventListener("load", function () { navigator.serviceWorker.register("sw.js").catch(function () {}); });
 })();
