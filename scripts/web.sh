@@ -8,7 +8,8 @@
 #   bash scripts/web.sh [bauen|scorm]
 # Folders: the desktop build in $MUSTROLAN_BUILD (build/), which writes the
 # tables the web edition needs; the web build in build-web/, the site in
-# build-web/site/. Port: $MUSTROLAN_PORT (8080).
+# build-web/site/. Port: $MUSTROLAN_PORT (8080). The site's public address for
+# link previews: $MUSTROLAN_ADRESSE (unset: the preview's picture relative).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakete.sh
@@ -80,6 +81,11 @@ git -c tar.tar.gz.command="gzip -9n" archive --format=tar.gz --prefix=mustrolan/
 for datei in index.html manifest.webmanifest; do
   node --no-experimental-fetch "$web/texte_einsetzen.js" "web/seite/$datei" "$site.neu/$datei"
 done
+# Link previews want the picture's full address: the site's public address
+# in $MUSTROLAN_ADRESSE (https://…/mustrolan/) goes before it.
+if [ -n "${MUSTROLAN_ADRESSE:-}" ]; then
+  sed -i "s|<meta property=\"og:image\" content=\"|&${MUSTROLAN_ADRESSE%/}/|" "$site.neu/index.html"
+fi
 
 # The whole page in one file, for a double-click or a mail. The page's
 # modules, as esbuild found them, are named in index.html's head, so the

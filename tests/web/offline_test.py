@@ -24,6 +24,7 @@ import sys
 import tempfile
 import threading
 import unittest
+import urllib.parse
 import zipfile
 from xml.etree import ElementTree
 
@@ -179,7 +180,7 @@ class Offline(unittest.TestCase):
         self.assertNotIn("{{", beschreibung)
         self.assertEqual(kopf.meta["og:description"], beschreibung)
         for bild in (kopf.meta["og:image"], kopf.links["icon"]):
-            with open(os.path.join(SITE, bild), "rb") as f:
+            with open(os.path.join(SITE, os.path.basename(urllib.parse.urlparse(bild).path)), "rb") as f:
                 png = f.read(24)
             self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n", bild)
             self.assertGreaterEqual(int.from_bytes(png[16:20], "big"), 192, bild)
