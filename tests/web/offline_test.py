@@ -6,7 +6,8 @@ platform around it, in headless Chromium against the desktop program.
 
 - Served by scripts/ausliefern.py, Chromium finds the manifest without
   errors and the page installable; after one visit, with the network cut off,
-  a reload draws the desktop's picture.
+  a reload draws the desktop's picture. A new build's version replaces the
+  kept copy and deletes the old cache.
 - mustrolan.html opened from file:// draws the desktop's picture; index.html
   from file:// says to open mustrolan.html instead, and without WebAssembly
   one sentence says so; neither shows the half-built window.
@@ -19,6 +20,7 @@ platform around it, in headless Chromium against the desktop program.
 import base64
 import html.parser
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -128,6 +130,40 @@ class Offline(unittest.TestCase):
         self.bereit()
         self.assertEqual(self.leinwand(), seite_test.desktop(signal="dreieck", f_ein=35, f_sperr="20.5", t_max=40))
         self.assertFalse(self.sichtbar("meldung"))
+
+    def test_a_new_build_replaces_the_kept_site_and_its_old_cache(self):
+        with tempfile.TemporaryDirectory() as ordner:
+            kopie = os.path.join(ordner, "site")
+            shutil.copytree(SITE, kopie)
+            server = ausliefern.server(kopie, leise=True)
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            try:
+                b = self.browser
+                b.get("http://127.0.0.1:%d/index.html" % server.server_address[1])
+                self.bereit()
+                caches = "const f = arguments[0]; caches.keys().then(f)"
+                WebDriverWait(b, 30).until(lambda b: b.execute_async_script(
+                    "const f = arguments[0]; navigator.serviceWorker.ready.then((r) => f(r.active.state))")
+                    == "activated")
+                (alt,) = b.execute_async_script(caches)
+                # The next build: another version, a changed page.
+                with open(os.path.join(kopie, "sw.js"), encoding="utf-8") as f:
+                    sw = f.read()
+                self.assertIn('"%s"' % alt[len("mustrolan-"):], sw)
+                with open(os.path.join(kopie, "sw.js"), "w", encoding="utf-8") as f:
+                    f.write(sw.replace(alt[len("mustrolan-"):], "naechste"))
+                with open(os.path.join(kopie, "index.html"), "a", encoding="utf-8") as f:
+                    f.write("<!-- naechste -->\n")
+                b.refresh()
+                WebDriverWait(b, 30).until(lambda b: b.execute_async_script(caches) == ["mustrolan-naechste"])
+                server.shutdown()
+                b.refresh()
+                self.bereit()
+                self.assertIn("<!-- naechste -->", b.execute_async_script(
+                    "const f = arguments[0]; fetch('index.html').then((r) => r.text()).then(f)"))
+            finally:
+                server.shutdown()
+                server.server_close()
 
     def test_the_single_file_from_disk_draws_the_desktops_picture(self):
         self.browser.get("file://%s/mustrolan.html#signal=rechteck&f-ein=60&f-sperr=40.5&t-max=20&schwarz"
