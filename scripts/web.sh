@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web edition and serves it at http://localhost:8080/ with a small
 # static server that sends the files compressed (scripts/ausliefern.py; Ctrl+C
-# ends it); "bauen" only builds and prints the site's
-# folder as its last line, "scorm" also a SCORM 1.2 package of it and prints
-# the package's path last. Installs what is missing, as the other scripts do.
+# ends it); "bauen" only builds and prints the site's folder as its last line,
+# "scorm" also packs the site for a learning platform and prints the
+# package's path last. Installs what is missing, as the other scripts do.
 #
 #   bash scripts/web.sh [bauen|scorm]
 # Folders: the desktop build in $MUSTROLAN_BUILD (build/), which writes the
