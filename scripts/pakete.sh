@@ -25,6 +25,7 @@ PAKETE=(
 WEB_PAKETE=(
   emscripten nodejs node-acorn       # em++ 3.1.6; its optimizer needs acorn
   googletest                         # GoogleTest's sources, compiled for node
+  esbuild                            # the page's modules bundled into the single file
   chromium chromium-driver python3-selenium  # the browser tests
 )
 

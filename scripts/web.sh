@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the web edition and serves it at http://localhost:8080/ with a plain
-# static server (Ctrl+C ends it); "bauen" only builds and prints the site's
-# folder as its last line. Installs what is missing, as the other scripts do.
+# Builds the web edition and serves it at http://localhost:8080/ with a small
+# static server that sends the files compressed (scripts/ausliefern.py; Ctrl+C
+# ends it); "bauen" only builds and prints the site's folder as its last line,
+# "scorm" also packs the site for a learning platform and prints the
+# package's path last. Installs what is missing, as the other scripts do.
 #
-#   bash scripts/web.sh [bauen]
+#   bash scripts/web.sh [bauen|scorm]
 # Folders: the desktop build in $MUSTROLAN_BUILD (build/), which writes the
 # tables the web edition needs; the web build in build-web/, the site in
-# build-web/site/. Port: $MUSTROLAN_PORT (8080).
+# build-web/site/. Port: $MUSTROLAN_PORT (8080). The site's public address for
+# link previews: $MUSTROLAN_ADRESSE (unset: the preview's picture relative).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakete.sh
@@ -56,7 +59,7 @@ leise emcmake cmake -S web -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 leise cmake --build "$web"
 
 # The site: the page, the module with the operations' codes, the controls' face (Wine's Tahoma, cut to
-# the characters the page shows) and the licence.
+# the characters the page shows), the licences (the program's GPL, the font's LGPL) and the icons.
 rm -rf "$site.neu"
 mkdir -p "$site.neu"
 cp web/seite/* "$site.neu/"
@@ -65,16 +68,64 @@ leise /usr/bin/python3 -m fontTools.subset /usr/share/wine/fonts/tahoma.ttf \
   --unicodes="U+0020-007E,U+00A0-00FF,U+2013,U+2026,U+2212,U+201E,U+201C" \
   --layout-features='' --no-hinting --output-file="$site.neu/tahoma.ttf"
 cp LICENSE "$site.neu/LICENSE.txt"
-git archive --format=tar.gz --prefix=mustrolan/ -o "$site.neu/mustrolan-quelltext.tar.gz" HEAD 2>/dev/null ||
+cp /usr/share/common-licenses/LGPL-2.1 "$site.neu/LGPL-2.1.txt"
+for groesse in 192 512; do
+  rsvg-convert -w "$groesse" -h "$groesse" paket/de.mustrolan.Mustrolan.svg -o "$site.neu/symbol-$groesse.png"
+done
+git -c tar.tar.gz.command="gzip -9n" archive --format=tar.gz --prefix=mustrolan/ \
+  -o "$site.neu/mustrolan-quelltext.tar.gz" HEAD 2>/dev/null ||
   tar -czf "$site.neu/mustrolan-quelltext.tar.gz" --exclude='./build*' --exclude=./.git --transform 's,^\.,mustrolan,' .
+
+# What must be in the files before the module runs: the catalogue's texts in
+# the head and the manifest.
+for datei in index.html manifest.webmanifest; do
+  node --no-experimental-fetch "$web/texte_einsetzen.js" "web/seite/$datei" "$site.neu/$datei"
+done
+# Link previews want the picture's full address: the site's public address
+# in $MUSTROLAN_ADRESSE (https://…/mustrolan/) goes before it.
+if [ -n "${MUSTROLAN_ADRESSE:-}" ]; then
+  sed -i "s|<meta property=\"og:image\" content=\"|&${MUSTROLAN_ADRESSE%/}/|" "$site.neu/index.html"
+fi
+
+# The whole page in one file, for a double-click or a mail. The page's
+# modules, as esbuild found them, are named in index.html's head, so the
+# browser fetches them all at once rather than one import after the other.
+esbuild "$site.neu/seite.js" --bundle --format=iife --minify --log-level=warning --outfile="$web/seite_buendel.js" \
+  --metafile="$web/seite_buendel.json"
+/usr/bin/python3 - "$web/seite_buendel.json" "$site.neu/index.html" <<'PY'
+import json, os, sys
+module = sorted(os.path.basename(p) for p in json.load(open(sys.argv[1]))["inputs"])
+html = open(sys.argv[2], encoding="utf-8").read()
+vorladen = "".join('<link rel="modulepreload" href="%s">\n' % m for m in module)
+assert html.count("<!-- modulepreload -->\n") == 1
+open(sys.argv[2], "w", encoding="utf-8").write(html.replace("<!-- modulepreload -->\n", vorladen))
+PY
+/usr/bin/python3 scripts/einzeldatei.py "$site.neu" "$web/seite_buendel.js" paket/de.mustrolan.Mustrolan.svg \
+  "$site.neu/mustrolan.html"
+
+# The service worker's version, a hash of the site's files, and the files it
+# keeps for offline use: what the page loads to draw its first picture.
+(
+  cd "$site.neu"
+  version=$(find . -type f ! -name sw.js ! -name '*.tar.gz' | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -c1-16)
+  dateien=$(LC_ALL=C ls index.html stil.css manifest.webmanifest tahoma.ttf symbol-192.png mustrolan.wasm *.js |
+            grep -vx sw.js | paste -sd, | sed 's/,/", "/g')
+  sed -i "s/@VERSION@/$version/; s/\"@DATEIEN@\"/\"$dateien\"/" sw.js
+)
 rm -rf "$site"
 mv "$site.neu" "$site"
 
+# A SCORM 1.2 package of the site for a learning platform, without the source
+# archive: scripts/scorm.py writes its manifest and the zip.
+if [ "${1:-}" = scorm ]; then
+  /usr/bin/python3 scripts/scorm.py "$site" "$PWD/$web/mustrolan-scorm.zip"
+  echo "$PWD/$web/mustrolan-scorm.zip"
+  exit 0
+fi
 if [ "${1:-}" = bauen ]; then
   echo "$site"
   exit 0
 fi
 port=${MUSTROLAN_PORT:-8080}
 echo "MUSTROLAN im Browser: http://localhost:$port/  (beenden mit Strg+C)"
-cd "$site"
-exec python3 -m http.server "$port" --bind 127.0.0.1
+exec /usr/bin/python3 scripts/ausliefern.py "$site" "$port"

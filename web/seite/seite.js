@@ -154,13 +154,8 @@ function starten(M) {
   document.fonts.ready.then(beschriftungen_einpassen);
   adresse_anwenden(s);
   document.body.dataset.bereit = "1";
+  import("./scorm.js").then((m) => m.abgeschlossen_melden());
 }
 
-// When the module cannot load, no text of the catalogue is there either: this
-// one line is the page's only text of its own.
-if (typeof Mustrolan === "function")
-  Mustrolan().then(starten).catch((fehler) => {
-    const m = document.getElementById("meldung");
-    m.textContent = "MUSTROLAN lässt sich in diesem Browser nicht starten: " + fehler;
-    m.hidden = false;
-  });
+// When the module cannot start, start.js says so in a sentence written into the page when it was built.
+if (typeof Mustrolan === "function") Mustrolan().then(starten).catch((fehler) => window.mustrolan_startfehler(fehler));
