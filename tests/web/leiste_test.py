@@ -308,7 +308,10 @@ class Leiste(seite_test.Browser, unittest.TestCase):
                 teile = self.js(farben_js, "#fuss span, #fuss a, #leiste_status")
                 self.klick("Bende")
                 teile += self.js(farben_js, "#beendet p:first-child, #beendet a")
-                self.assertEqual(len(teile), 9)
+                # The footer's text, its three links (licence, source, the font's
+                # licence) each also visited, the bar's status line; the note and
+                # its link, also visited.
+                self.assertEqual(len(teile), 11)
                 for name, vorne, hinten in teile:
                     self.assertIsNotNone(vorne, name)
                     self.assertGreaterEqual(kontrast(vorne, hinten), 4.5, "%s: %s on %s" % (name, vorne, hinten))
