@@ -9,6 +9,7 @@
 
 #include "display/ablesung.h"
 #include "display/beschreibung.h"
+#include "display/sprechtext.h"
 #include "display/diagramme/gebiete.h"
 #include "display/flaeche/bmp_format.h"
 #include "display/flaeche/rasterflaeche.h"
@@ -22,6 +23,7 @@
 #include "signal/komponenten.h"
 #include "signal/schreibweise.h"
 #include "signal/texte.h"
+#include "signal/wertanzeige.h"
 #include "web/befehlsliste.h"
 #include "web/geraetebefehle.h"
 
@@ -293,6 +295,20 @@ EMSCRIPTEN_KEEPALIVE const char* mr_adresse_schreiben(int art, int fein, int fsp
   e.tmax_index = tmax;
   e.schwarz = weiss == 0;
   p.text = adresse_schreiben(e);
+  return p.text.c_str();
+}
+
+// The value label beside a scroll bar as the window shows it (welcher 0:
+// SB_fein, 1: SB_fsperr) for the bar's position ("50.50"), or with gesprochen
+// the value as a voice reads it ("50,5 Kilohertz"), the bar's value text for
+// a screen reader.
+EMSCRIPTEN_KEEPALIVE const char* mr_wertanzeige(int welcher, int position, int gesprochen) {
+  Programm& p = programm();
+  Zustand z;
+  if (welcher == 0) f_ein_setzen(z, position);
+  else f_sperr_setzen(z, position);
+  const Real f = welcher == 0 ? z.f_ein : z.f_sperr;
+  p.text = gesprochen ? sprech_khz(f) : welcher == 0 ? f_ein_anzeige(z) : f_sperr_anzeige(z);
   return p.text.c_str();
 }
 

@@ -176,7 +176,8 @@ class Seite(Browser, unittest.TestCase):
         sperr.send_keys(Keys.ARROW_LEFT, Keys.ARROW_LEFT)
         self.gleich(desktop(signal="dreieck", f_ein=40, f_sperr="29.5", t_max=20), "SB_fsperr left twice")
         self.assertIn("f-sperr=29.5", self.browser.current_url)
-        self.assertEqual(sperr.get_attribute("aria-valuetext"), "29.5 kHz")
+        # The value as a voice reads it, the label as the window shows it.
+        self.assertEqual(sperr.get_attribute("aria-valuetext"), "29,5 Kilohertz")
         fein = self.browser.find_element("id", "SB_fein")
         fein.send_keys(Keys.ARROW_RIGHT)
         self.gleich(desktop(signal="dreieck", f_ein=45, f_sperr="29.5", t_max=20), "SB_fein right")

@@ -21,6 +21,7 @@
 #include "display/kontrast.h"
 #include "display/schrift.h"
 #include "signal/farbschema.h"
+#include "signal/wertanzeige.h"
 #include "signal/texte/meldungen.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/bild_speichern_unter.h"
@@ -116,7 +117,7 @@ void TForm1::Form_create() {
   const Bedienfeld& b = *bedienfeld_;
   b.SB_fein()->setValue(static_cast<int>(std::nearbyint(z_.f_ein / 5000)));  // redraws once, unseen
   b.SB_fsperr()->setValue(static_cast<int>(std::nearbyint(z_.f_sperr / 1000)));
-  wert_setzen(b.L_fsperr(), QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
+  wert_setzen(b.L_fsperr(), QString::fromStdString(f_sperr_anzeige(z_)));
 
   hintergrund(b.Memo1(), qfarbe(z_.farbe_pam), QPalette::Base);
   hintergrund(b.Panel1(), QColor(199, 91, 255));
@@ -158,13 +159,13 @@ void TForm1::darstellung_setzen(bool kontrast) {
 void TForm1::Fein_change() {
   const int position = bedienfeld_->SB_fein()->value();
   f_ein_setzen(z_, position);
-  wert_setzen(bedienfeld_->L_fein(), QString::number(position * 5));
+  wert_setzen(bedienfeld_->L_fein(), QString::fromStdString(f_ein_anzeige(z_)));
   zeichnen();
 }
 
 void TForm1::Fsperr_change() {
   f_sperr_setzen(z_, bedienfeld_->SB_fsperr()->value());
-  wert_setzen(bedienfeld_->L_fsperr(), QString::asprintf("%.2f", static_cast<double>(z_.f_sperr / 1000)));
+  wert_setzen(bedienfeld_->L_fsperr(), QString::fromStdString(f_sperr_anzeige(z_)));
   zeichnen();
 }
 

@@ -10,6 +10,11 @@ import { text, texte_fuellen } from "./texte.js";
 
 const $ = (id) => document.getElementById(id);
 
+// The label beside SB_fein (0) or SB_fsperr (1) as the window shows it, or
+// spoken: the bar's value for a screen reader, with its unit.
+const wertanzeige = (M, welcher, position, gesprochen) =>
+  M.UTF8ToString(M._mr_wertanzeige(welcher, position, gesprochen ? 1 : 0));
+
 // What the page holds: the module, the setting (adresse.js), the canvas and
 // the controls that are more than an element.
 class Seite {
@@ -20,9 +25,9 @@ class Seite {
     this.leinwand = this.leinwaende.ganz;
     this.radios = [...document.querySelectorAll('input[name="RG_ein"]')];
     this.fein = new Rollbalken($("SB_fein"), this.e.fein, (w) => { this.e.fein = w; geaendert(this); });
-    this.fein.text = (w) => `${w * 5} kHz`;
+    this.fein.text = (w) => wertanzeige(M, 0, w, true);
     this.fsperr = new Rollbalken($("SB_fsperr"), this.e.fsperr, (w) => { this.e.fsperr = w; geaendert(this); });
-    this.fsperr.text = (w) => `${w}.5 kHz`;
+    this.fsperr.text = (w) => wertanzeige(M, 1, w, true);
     this.ansage_uhr = undefined;
   }
 }
@@ -55,8 +60,8 @@ function steuerelemente_zeigen(s) {
   s.fein.stellen(e.fein);
   s.fsperr.stellen(e.fsperr);
   $("CB_tmax").value = String(e.tmax);
-  $("L_fein").textContent = String(e.fein * 5);
-  $("L_fsperr").textContent = `${e.fsperr}.50`;
+  $("L_fein").textContent = wertanzeige(s.M, 0, e.fein, false);
+  $("L_fsperr").textContent = wertanzeige(s.M, 1, e.fsperr, false);
 }
 
 // After a control changed the setting: the controls, the plots, the address.
