@@ -158,6 +158,18 @@ class Werkzeuge(seite_test.Browser, unittest.TestCase):
             self.assertTrue(all(r[n:] == [""] * len(kopf_a) for r in zeilen[1:1 + len(linien)]))
 
         pruefen(optionen)
+        # Copied as the desktop's window copies: the CSV's fields, tab-separated, LF, no byte-order mark.
+        herkunft = self.adresse.rsplit("/", 1)[0]
+        self.browser.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": herkunft, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.klick("werte_kopieren")
+        WebDriverWait(self.browser, 10).until(lambda b: self.browser.find_element("id", "werte_status").text)
+        self.assertEqual(self.browser.find_element("id", "werte_status").text,
+                         "Alle Zeilen sind als Text kopiert, mit Tabulatoren getrennt.")
+        kopiert = self.browser.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (f) => arguments[0]('FEHLER ' + f))")
+        zeilen = csv_zeilen(desktop_datei(optionen, "--tabelle", "csv"))
+        self.assertEqual(kopiert, "".join("\t".join(z) + "\n" for z in zeilen))
         # Open, it follows the controls: f ein one step up, 40 kHz.
         self.browser.find_element("id", "SB_fein").send_keys(Keys.ARROW_RIGHT)
         pruefen([o if o != "35" else "40" for o in optionen])
@@ -193,6 +205,8 @@ class Werkzeuge(seite_test.Browser, unittest.TestCase):
         self.assertEqual(self.browser.find_element("id", "B_durchlauf_fein").get_attribute("aria-pressed"), "true")
         for _ in range(3):
             self.js("window.__schritt()")
+        time.sleep(0.5)  # the notice a change gives after 300 ms stays away while it runs
+        self.assertEqual(len(self.js("return window.__ansagen")), 1)
         self.taste("+")
         self.assertEqual(self.js("return window.__takte"), [500, 350])
         self.js("window.__schritt()")
