@@ -308,7 +308,7 @@ class Leiste(seite_test.Browser, unittest.TestCase):
                 teile = self.js(farben_js, "#fuss span, #fuss a, #leiste_status")
                 self.klick("Bende")
                 teile += self.js(farben_js, "#beendet p:first-child, #beendet a")
-                self.assertEqual(len(teile), 9)
+                self.assertEqual(len(teile), 11)  # the status, the footer (a line, three links), the note and its link
                 for name, vorne, hinten in teile:
                     self.assertIsNotNone(vorne, name)
                     self.assertGreaterEqual(kontrast(vorne, hinten), 4.5, "%s: %s on %s" % (name, vorne, hinten))
