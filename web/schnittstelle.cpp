@@ -73,6 +73,9 @@ void rgba_kopieren(Programm& p, Rechteck r) {
 
 }  // namespace
 
+// The state, for the page's other functions (werkzeuge_seite.cpp).
+const Zustand& programm_zustand() { return programm().z; }
+
 extern "C" {
 
 // The setting as the controls hold it: signal kind 0 … 2 (RG_ein), SB_fein

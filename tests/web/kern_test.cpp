@@ -27,6 +27,8 @@ const int* mr_diagrammgebiete();
 #include <string>
 #include <vector>
 
+#include "display/hilfe.h"
+
 namespace {
 // The start-up setting (5 kHz cosine, f_sperr 50.5 kHz, 40 T_s, phases 0) or
 // another, redrawn.
@@ -199,4 +201,14 @@ TEST(Schnittstelle, GeraetebefehleGroeberAlsEntworfen) {
       spalten.insert(d[1]);
     }
   EXPECT_EQ(spalten.size(), 20u);
+}
+
+// The page's help names the sweep's keys of the key table's page column, as
+// the page binds them: D, S, and minus and plus for the pace.
+TEST(Schnittstelle, HilfeDerSeiteNenntDieTastenDesDurchlaufs) {
+  const std::string seite = hilfe_html(Zustand{}, false, Hilfeziel::seite);
+  for (const char* zeile : {"<tr><td><b>D</b></td><td>Durchlauf von f ein starten und anhalten</td></tr>",
+                            "<tr><td><b>S</b></td><td>Durchlauf von f sperr starten und anhalten</td></tr>",
+                            "<tr><td><b>Minus, Plus</b></td><td>Durchlauf langsamer, schneller</td></tr>"})
+    EXPECT_NE(seite.find(zeile), std::string::npos) << zeile;
 }

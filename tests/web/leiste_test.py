@@ -321,7 +321,7 @@ class Leiste(seite_test.Browser, unittest.TestCase):
         hoehen = lambda: self.js("""document.getElementById('link_feld').hidden = false;
             return [...document.querySelectorAll('#leiste button, #link_feld')]
               .map((k) => k.getBoundingClientRect().height);""")
-        self.assertEqual(len(hoehen()), 5)
+        self.assertEqual(len(hoehen()), 12)  # PNG, SVG, link, help, the seven tools, the field
         self.assertTrue(all(h >= 24 for h in hoehen()), hoehen())
         self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.oeffnen()

@@ -42,7 +42,7 @@ STARTWERT = 20261215  # fixed, so a failure in CI repeats here
 
 TASTEN = ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Home", "End", "PageUp", "PageDown",
           "Tab", "Shift+Tab", "Space", "Enter", "Escape", "F1", "Ctrl+s", "Ctrl+c"]
-TASTEN += [chr(c) for c in range(ord("a"), ord("z") + 1)] + [str(d) for d in range(10)]
+TASTEN += [chr(c) for c in range(ord("a"), ord("z") + 1)] + [str(d) for d in range(10)] + ["-", "+"]
 
 # What the page may do that would end the soak's control over it is kept in
 # the page: downloads, dialogs of the browser, closing the window. Errors are
@@ -244,6 +244,8 @@ class Soak(Browser, unittest.TestCase):
         if self.browser.execute_script("return !!document.querySelector('#beendet:not([hidden])')"):
             self.browser.get(self.browser.current_url)
         self.browser.execute_script("for (const d of document.querySelectorAll('dialog[open]')) d.close()")
+        # A sweep started by a key still runs: any key stops it, so the picture holds still.
+        self.taste("Escape")
         self.bereit()
         self.assertEqual(self.fehler(), [], "seed %d" % saat)
         setting = self.setting_aus_adresse()

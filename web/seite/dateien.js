@@ -5,7 +5,7 @@ import { BEFEHL, BEFEHLSLAENGE } from "./befehle.js";
 import { BREITE, HOEHE } from "./leinwand.js";
 import { befehlstext, farbe_css } from "./malen.js";
 
-function herunterladen(blob, name) {
+export function herunterladen(blob, name) {
   const a = document.createElement("a");
   a.href = URL.createObjectURL(blob);
   a.download = name;

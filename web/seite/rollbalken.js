@@ -74,6 +74,8 @@ export class Rollbalken {
     this.zeigen();
     this.geaendert(w);
   }
+  // One step up (+1) or down (-1), as a click on an arrow makes it.
+  schritt(richtung) { this.setzen(this.wert + richtung * EINZELSCHRITT); }
   // Without telling the handler: the setting came from elsewhere.
   stellen(w) {
     this.wert = w;
@@ -140,8 +142,8 @@ export class Rollbalken {
       window.removeEventListener("pointermove", ziehen);
     };
     let ziehen = () => {};
-    if (teil === "links") halten(() => this.setzen(this.wert - 1));
-    else if (teil === "rechts") halten(() => this.setzen(this.wert + 1));
+    if (teil === "links") halten(() => this.schritt(-1));
+    else if (teil === "rechts") halten(() => this.schritt(1));
     else if (teil === "daumen") {
       const start_x = ev.clientX, start_wert = this.wert, massstab = this.massstab();
       const frei = this.spurbreite() - this.daumenbreite();

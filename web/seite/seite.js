@@ -5,8 +5,11 @@ import { bmp_speichern } from "./dateien.js";
 import { ablesung_verbinden } from "./ablesung.js";
 import { beschriftungen_einpassen, Leinwaende } from "./einpassen.js";
 import { leiste_veraltet, leiste_verbinden, png_herunterladen, seitenadresse, svg_herunterladen } from "./leiste.js";
+import { Durchlauf } from "./durchlauf.js";
+import { klang_verbinden } from "./klang.js";
 import { Rollbalken } from "./rollbalken.js";
 import { text, texte_fuellen } from "./texte.js";
+import { werte_verbinden } from "./werte.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -29,6 +32,8 @@ class Seite {
     this.fsperr = new Rollbalken($("SB_fsperr"), this.e.fsperr, (w) => { this.e.fsperr = w; geaendert(this); });
     this.fsperr.text = (w) => wertanzeige(M, 1, w, true);
     this.ansage_uhr = undefined;
+    this.ansage_halten = false;  // a sweep runs: it gives its own notices (durchlauf.js)
+    this.gezeichnet = [];  // what follows each redraw (the table of values)
   }
 }
 
@@ -51,7 +56,9 @@ function zeichnen(s) {
   // the input has rested 300 ms, one short notice of what it did.
   $("beschreibung").textContent = M.UTF8ToString(M._mr_beschreibung());
   clearTimeout(s.ansage_uhr);
-  s.ansage_uhr = setTimeout(() => { $("ansage").textContent = M.UTF8ToString(M._mr_meldung()); }, 300);
+  if (!s.ansage_halten)
+    s.ansage_uhr = setTimeout(() => { $("ansage").textContent = M.UTF8ToString(M._mr_meldung()); }, 300);
+  for (const f of s.gezeichnet) f();
 }
 
 function steuerelemente_zeigen(s) {
@@ -148,6 +155,9 @@ function starten(M) {
   const s = new Seite(M);
   bedienelemente_verbinden(s);
   leiste_verbinden(s);
+  new Durchlauf(s).verbinden();
+  klang_verbinden(s);
+  werte_verbinden(s);
   tasten_verbinden(s);
   window.addEventListener("hashchange", () => adresse_anwenden(s));
   ablesung_verbinden(M, s.leinwaende);
