@@ -26,6 +26,7 @@ WEB_PAKETE=(
   emscripten nodejs node-acorn       # em++ 3.1.6; its optimizer needs acorn
   googletest                         # GoogleTest's sources, compiled for node
   esbuild                            # the page's modules bundled into the single file
+  xz-utils                           # the source archive
   chromium chromium-driver python3-selenium  # the browser tests
 )
 

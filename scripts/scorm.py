@@ -11,7 +11,7 @@ import sys
 import zipfile
 from xml.etree import ElementTree as ET
 
-WEGLASSEN = ("mustrolan-quelltext.tar.gz",)
+WEGLASSEN = ("mustrolan-quelltext.tar.xz",)
 
 
 def manifest(dateien, titel):

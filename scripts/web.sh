@@ -72,9 +72,10 @@ cp /usr/share/common-licenses/LGPL-2.1 "$site.neu/LGPL-2.1.txt"
 for groesse in 192 512; do
   rsvg-convert -w "$groesse" -h "$groesse" paket/de.mustrolan.Mustrolan.svg -o "$site.neu/symbol-$groesse.png"
 done
-git -c tar.tar.gz.command="gzip -9n" archive --format=tar.gz --prefix=mustrolan/ \
-  -o "$site.neu/mustrolan-quelltext.tar.gz" HEAD 2>/dev/null ||
-  tar -czf "$site.neu/mustrolan-quelltext.tar.gz" --exclude='./build*' --exclude=./.git --transform 's,^\.,mustrolan,' .
+# The source as xz, a fifth smaller than gzip; outside a git checkout, the folder as it is.
+{ git archive --format=tar --prefix=mustrolan/ HEAD 2>/dev/null ||
+    tar -cf - --exclude='./build*' --exclude=./.git --transform 's,^\.,mustrolan,' .; } |
+  xz -9e >"$site.neu/mustrolan-quelltext.tar.xz"
 
 # What must be in the files before the module runs: the catalogue's texts in
 # the head and the manifest.

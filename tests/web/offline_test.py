@@ -284,7 +284,7 @@ class Offline(unittest.TestCase):
         dateien = {f.get("href") for f in sco.findall("c:file", ns)}
         self.assertEqual(dateien | {"imsmanifest.xml"}, namen)
         self.assertTrue({"index.html", "mustrolan.js", "mustrolan.wasm", "stil.css", "seite.js"} <= dateien)
-        self.assertNotIn("mustrolan-quelltext.tar.gz", namen)
+        self.assertNotIn("mustrolan-quelltext.tar.xz", namen)
 
 
 if __name__ == "__main__":

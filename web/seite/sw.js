@@ -8,7 +8,7 @@
 const VERSION = "@VERSION@";
 const DATEIEN = ["@DATEIEN@"];
 const CACHE = "mustrolan-" + VERSION;
-const NIE = /\.tar\.gz$/;
+const NIE = /\.tar\.xz$/;
 
 self.addEventListener("install", (ev) => {
   // "no-cache": each file asked of the server again (an unchanged one costs a
