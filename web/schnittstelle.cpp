@@ -24,33 +24,14 @@
 #include "signal/texte.h"
 #include "web/befehlsliste.h"
 #include "web/geraetebefehle.h"
-
-namespace {
-
-struct Programm {
-  Zustand z;
-  Rasterflaeche fl;
-  Zeichenstand stand;
-  std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(DIAGRAMMBREITE * Zeichenflaeche::HOEHE * 4);
-  std::vector<int> gebiete;  // changed rectangles of the last redraw: links, oben, rechts, unten
-  std::string text;
-  std::string eingabe;  // text from the page (mr_puffer)
-  Befehlsliste befehle;
-  bool befehle_aktuell = false;    // befehle hold the current setting's redraw
-  std::vector<double> geraet;      // the operations at the device's resolution
-  std::array<int, 4> teil{};       // the device pixels of the last part (mr_geraetebefehle_teil)
-  std::vector<std::uint8_t> bmp;   // the last BMP file
-
-  Programm() {
-    z.T_s = 1 / z.f_s;  // as the window sets it when it opens
-    fl.schriftfarbe = z.farbe_vordergrund;
-  }
-};
+#include "web/programm.h"
 
 Programm& programm() {
   static Programm p;
   return p;
 }
+
+namespace {
 
 // The canvas wants R, G, B, A bytes; the bitmap holds 0xffRRGGBB words.
 void rgba_kopieren(Programm& p, Rechteck r) {
