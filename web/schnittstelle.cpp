@@ -237,6 +237,7 @@ EMSCRIPTEN_KEEPALIVE char* mr_puffer(int n) {
 // The address read through the settings' grammar (with or without "#"):
 // {"signal": 0 … 2, "f-ein": SB_fein, "f-sperr": SB_fsperr, "t-max": CB_tmax,
 //  "phasen": [ten whole degrees], "schwarz": true|false,
+//  "szenario": the scenario's name or null,
 //  "fehler": ["one German line per bad key", …]}, each setting the
 // address leaves out (or gets wrong) at the start setting's position.
 EMSCRIPTEN_KEEPALIVE const char* mr_adresse_lesen(const char* adresse) {
@@ -254,7 +255,8 @@ EMSCRIPTEN_KEEPALIVE const char* mr_adresse_lesen(const char* adresse) {
     if (j) p.text += ',';
     p.text += std::to_string(phasen[j]);
   }
-  p.text += std::string("],\"schwarz\":") + (e.schwarz ? "true" : "false") + ",\"fehler\":[";
+  p.text += std::string("],\"schwarz\":") + (e.schwarz ? "true" : "false") +
+            ",\"szenario\":" + (a.szenario ? json_text(a.szenario->name) : std::string("null")) + ",\"fehler\":[";
   for (std::size_t i = 0; i < a.fehler.size(); ++i) {
     if (i) p.text += ',';
     p.text += json_text(a.fehler[i]);
