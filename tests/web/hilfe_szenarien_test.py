@@ -149,7 +149,9 @@ class HilfeUndSzenarien(Browser, unittest.TestCase):
         tasten = [z.text for z in hilfe.find_elements("css selector", "table b")]
         self.assertIn("F1", tasten)
         self.assertIn("Strg+S", tasten)
-        for fenster_taste in ("F11", "F5", "Strg+T", "Strg+Umschalt+K", "Alt+1 … Alt+9"):
+        # The page has no context menu of the lecture tools.
+        for fenster_taste in ("F11", "F5", "Strg+T", "Strg+Umschalt+K", "Alt+1 … Alt+9",
+                              "Rechtsklick auf die Diagramme"):
             self.assertNotIn(fenster_taste, tasten)
         self.assertIn("Farben (weißer Hintergrund)", hilfe.text)
         # The controls work with the help open; the legend follows the scheme.
