@@ -37,8 +37,9 @@ std::string farbzeile(Farbe c, const std::string& bedeutung) {
 }
 
 // The keys of a row as the target names them; none where the page has no key
-// for the row's command.
+// for the row's command or not the thing the row names.
 std::optional<std::string> tasten(const Tastenzeile& zeile, Hilfeziel ziel) {
+  if (ziel == Hilfeziel::seite && zeile.nur_fenster) return std::nullopt;
   if (ziel == Hilfeziel::fenster || zeile.in_worten || zeile.kuerzel.empty()) return tasten_gezeigt(zeile);
   std::string aus;
   for (const Kuerzel& k : zeile.kuerzel)

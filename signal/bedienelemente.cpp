@@ -35,7 +35,7 @@ constexpr Bedienzeile ZEILEN[] = {
      .beschreibung = T::rg_ein_dreieck_beschreibung, .seite_name = KEINER, .seite_beschreibung = KEINER},
     {.element = B::B_phi, .name = "B_phi", .art = E::knopf, .in = B::Panel1, .einstellung = Einstellung::phasen,
      .tab = 6, .beschriftung = T::b_phi, .kurzinfo = T::b_phi_kurzinfo, .name_text = T::b_phi,
-     .beschreibung = T::b_phi_beschreibung, .seite_kurzinfo = KEINER, .seite_name = KEINER,
+     .beschreibung = T::b_phi_beschreibung, .seite_name = KEINER,
      .seite_beschreibung = KEINER},
     {.element = B::Label2, .name = "Label2", .art = E::beschriftung, .in = B::Panel1,
      .einstellung = Einstellung::f_ein, .fuer = B::SB_fein, .beschriftung = T::label2, .kurzinfo = T::f_ein_kurzinfo,

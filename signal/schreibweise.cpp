@@ -283,6 +283,8 @@ std::string optionen_schreiben(const Einstellungen& e) {
   return s;
 }
 
+std::string szenario_optionen(const Szenario& s) { return optionen_schreiben(szenario_einstellungen(s)); }
+
 std::string adresse_schreiben(const Einstellungen& e) {
   std::string s = "#";
   for (const Einstellungsart& a : ARTEN)
@@ -296,9 +298,19 @@ std::string adresse_schreiben(const Einstellungen& e) {
 
 namespace {
 
+// The address's key of a scenario.
+constexpr std::string_view SZENARIO = "szenario";
+
+// The scenarios' names, as the line about a wrong one lists them.
+std::string szenarionamen() {
+  std::vector<std::string> namen;
+  for (const Szenario& s : szenarien()) namen.emplace_back(s.name);
+  return aufzaehlung(namen, false);
+}
+
 // The line for one part of the address ("key=value", "key"), nothing where
-// it reads into a.
-std::optional<std::string> teil_lesen(std::string_view teil, Einstellungen& e) {
+// it reads into e (or, a scenario, into szenario).
+std::optional<std::string> teil_lesen(std::string_view teil, Einstellungen& e, const Szenario*& szenario) {
   const std::size_t gleich = teil.find('=');
   const std::string_view roh_name = teil.substr(0, gleich);
   const std::optional<std::string> name = entschluesselt(roh_name);
@@ -306,13 +318,24 @@ std::optional<std::string> teil_lesen(std::string_view teil, Einstellungen& e) {
   const Einstellungsart* art = nullptr;
   for (const Einstellungsart& x : ARTEN)
     if (x.adresse && *name == x.adresse) art = &x;
-  if (!art) {
+  if (!art && *name != SZENARIO) {
     std::vector<std::string> schluessel;
     for (const Einstellungsart& x : ARTEN)
       if (x.adresse) schluessel.emplace_back(x.adresse);
+    schluessel.emplace_back(SZENARIO);
     return text(BedienText::adresse_unbekannt, {angezeigt(*name), aufzaehlung(schluessel, false)});
   }
   const std::string_view roh_wert = gleich == std::string_view::npos ? "" : teil.substr(gleich + 1);
+  if (!art) {
+    if (roh_wert.empty()) return text(BedienText::adresse_wert_fehlt, {*name, szenarionamen()});
+    const std::optional<std::string> wert = entschluesselt(roh_wert);
+    if (!wert) return text(BedienText::adresse_wert_kodiert, {*name, angezeigt(roh_wert), text(BedienText::adresse_kodierung)});
+    if (const Szenario* s = szenario_finden(*wert)) {
+      szenario = s;
+      return std::nullopt;
+    }
+    return text(BedienText::wert_nicht_erlaubt, {*name, angezeigt(*wert), szenarionamen()});
+  }
   if (roh_wert.empty()) {
     if (!art->mit_wert) {
       gelesen(art->einstellung, "", e);
@@ -338,12 +361,13 @@ Adresse adresse_lesen(std::string_view adresse) {
     const std::string_view teil = adresse.substr(0, ende);
     adresse.remove_prefix(std::min(ende + 1, adresse.size()));
     if (teil.empty()) continue;
-    if (auto f = teil_lesen(teil, a.einstellungen)) {
+    if (auto f = teil_lesen(teil, a.einstellungen, a.szenario)) {
       if (a.fehler.size() < ADRESSFEHLER_HOECHSTENS) a.fehler.push_back(std::move(*f));
       else ++weitere;
     }
   }
   if (weitere) a.fehler.push_back(text(BedienText::adresse_weitere_fehler, {std::to_string(weitere)}));
+  if (a.szenario) szenario_unterlegen(a.einstellungen, *a.szenario);
   return a;
 }
 

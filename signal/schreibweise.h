@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "signal/einstellungen.h"
+#include "signal/szenarien.h"
 #include "signal/texte.h"
 #include "signal/zustand.h"
 
@@ -62,15 +63,22 @@ std::optional<std::string> wert_schreiben(Einstellung art, const Einstellungen& 
 // "--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0".
 std::string optionen_schreiben(const Einstellungen& e);
 
+// A scenario's setting as command-line options, in the syntax the command
+// line takes: "--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0".
+std::string szenario_optionen(const Szenario& s);
+
 // The page's address: "#signal=eine&f-ein=5&…&schwarz" for the settings it
 // carries; reading takes it with or without "#", %XX decoded (to UTF-8), and
 // gives the positions of the good keys and one line for each bad one: a key
 // it does not know, a value missing, not allowed or badly escaped, a value
 // after a flag. A line shows a key or value with at most 40 characters, then
-// "…"; after six lines one more says how many bad keys are left.
+// "…"; after six lines one more says how many bad keys are left. Reading
+// also takes "szenario=NAME" (the names of --szenario): the scenario lies
+// beneath the other keys, as --szenario beneath the other options.
 std::string adresse_schreiben(const Einstellungen& e);
 struct Adresse {
-  Einstellungen einstellungen;
+  Einstellungen einstellungen;  // the scenario's beneath the keys'
+  const Szenario* szenario = nullptr;
   std::vector<std::string> fehler;
 };
 Adresse adresse_lesen(std::string_view adresse);

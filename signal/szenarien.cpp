@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "signal/schreibweise.h"
 #include "signal/texte/vorlesung.h"
 
 namespace {
@@ -80,8 +79,6 @@ const Szenario* szenario_finden(std::string_view name) {
   return nullptr;
 }
 
-std::string szenario_optionen(const Szenario& s) { return optionen_schreiben(szenario_einstellungen(s)); }
-
 Einstellungen szenario_einstellungen(const Szenario& s) {
   Einstellungen e;
   e.signal = s.signal;
@@ -91,6 +88,8 @@ Einstellungen szenario_einstellungen(const Szenario& s) {
   e.phasen_grad = s.phasen_grad;
   return e;
 }
+
+void szenario_unterlegen(Einstellungen& e, const Szenario& s) { e.ergaenzen(szenario_einstellungen(s)); }
 
 // The same setters the window and the command line go through.
 void szenario_anwenden(Zustand& z, const Szenario& s) { szenario_einstellungen(s).anwenden(z); }

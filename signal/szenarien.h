@@ -29,12 +29,13 @@ std::span<const Szenario> szenarien();
 // The scenario of that name, or nullptr.
 const Szenario* szenario_finden(std::string_view name);
 
-// Its setting as command-line options, in the syntax the command line takes:
-// "--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0".
-std::string szenario_optionen(const Szenario& s);
-
 // The full setting of a scenario, as control positions.
 Einstellungen szenario_einstellungen(const Szenario& s);
+
+// A scenario beneath settings given one by one (--szenario with other
+// options, szenario= with other keys of the page's address): what e sets
+// holds, the scenario gives the rest.
+void szenario_unterlegen(Einstellungen& e, const Szenario& s);
 
 // Sets the state as the controls and those options would; berechnen follows.
 void szenario_anwenden(Zustand& z, const Szenario& s);

@@ -34,7 +34,7 @@ const std::vector<Tastenzeile>& tastentabelle() {
        {{Befehl::langsamer, {"F6"}, {"-"}}, {Befehl::schneller, {"F7"}, {"+"}}}},
       {{"F8"}, {}, false, T::w_anhoeren, {{Befehl::anhoeren, {"F8"}, {}}}},
       {{"Ctrl+T"}, {}, false, T::w_werte, {{Befehl::werte, {"Ctrl+T"}, {}}}},
-      {{}, T::rechtsklick, false, T::w_menue, {}},
+      {{}, T::rechtsklick, false, T::w_menue, {}, true},
       {{}, T::tab_nach_erklaerung, false, T::w_in_diagramme, {}},
       {{"Up", "Down"}, {}, false, T::w_diagramm_wechseln, {}},
       {{"Left", "Right"}, {}, false, T::w_element_wechseln, {}},

@@ -38,6 +38,7 @@ struct Tastenzeile {
   bool lauf = false;                  // gezeigt is a run: its first and last, " … " between
   TastenText wirkung;                 // what they do (HTML)
   std::vector<Kuerzel> kuerzel;
+  bool nur_fenster = false;           // only the window has it (its context menu): not in the page's help
 };
 
 const std::vector<Tastenzeile>& tastentabelle();

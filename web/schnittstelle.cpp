@@ -26,33 +26,14 @@
 #include "signal/wertanzeige.h"
 #include "web/befehlsliste.h"
 #include "web/geraetebefehle.h"
-
-namespace {
-
-struct Programm {
-  Zustand z;
-  Rasterflaeche fl;
-  Zeichenstand stand;
-  std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(DIAGRAMMBREITE * Zeichenflaeche::HOEHE * 4);
-  std::vector<int> gebiete;  // changed rectangles of the last redraw: links, oben, rechts, unten
-  std::string text;
-  std::string eingabe;  // text from the page (mr_puffer)
-  Befehlsliste befehle;
-  bool befehle_aktuell = false;    // befehle hold the current setting's redraw
-  std::vector<double> geraet;      // the operations at the device's resolution
-  std::array<int, 4> teil{};       // the device pixels of the last part (mr_geraetebefehle_teil)
-  std::vector<std::uint8_t> bmp;   // the last BMP file
-
-  Programm() {
-    z.T_s = 1 / z.f_s;  // as the window sets it when it opens
-    fl.schriftfarbe = z.farbe_vordergrund;
-  }
-};
+#include "web/programm.h"
 
 Programm& programm() {
   static Programm p;
   return p;
 }
+
+namespace {
 
 // The canvas wants R, G, B, A bytes; the bitmap holds 0xffRRGGBB words.
 void rgba_kopieren(Programm& p, Rechteck r) {
@@ -261,6 +242,7 @@ EMSCRIPTEN_KEEPALIVE char* mr_puffer(int n) {
 // The address read through the settings' grammar (with or without "#"):
 // {"signal": 0 … 2, "f-ein": SB_fein, "f-sperr": SB_fsperr, "t-max": CB_tmax,
 //  "phasen": [ten whole degrees], "schwarz": true|false,
+//  "szenario": the scenario's name or null,
 //  "fehler": ["one German line per bad key", …]}, each setting the
 // address leaves out (or gets wrong) at the start setting's position.
 EMSCRIPTEN_KEEPALIVE const char* mr_adresse_lesen(const char* adresse) {
@@ -278,7 +260,8 @@ EMSCRIPTEN_KEEPALIVE const char* mr_adresse_lesen(const char* adresse) {
     if (j) p.text += ',';
     p.text += std::to_string(phasen[j]);
   }
-  p.text += std::string("],\"schwarz\":") + (e.schwarz ? "true" : "false") + ",\"fehler\":[";
+  p.text += std::string("],\"schwarz\":") + (e.schwarz ? "true" : "false") +
+            ",\"szenario\":" + (a.szenario ? json_text(a.szenario->name) : std::string("null")) + ",\"fehler\":[";
   for (std::size_t i = 0; i < a.fehler.size(); ++i) {
     if (i) p.text += ',';
     p.text += json_text(a.fehler[i]);

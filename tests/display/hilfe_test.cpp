@@ -28,6 +28,9 @@ TEST(Hilfe, WindowNamesEveryKeyAndBothShareTheExplanation) {
   const std::string seite = hilfe_html(Zustand{}, false, Hilfeziel::seite);
   const auto bis_tasten = [](const std::string& s) { return s.substr(0, s.find("<h3>Tasten")); };
   EXPECT_EQ(bis_tasten(seite), bis_tasten(fenster));
+  // The lecture tools' context menu is the window's only.
+  EXPECT_NE(fenster.find("<b>Rechtsklick auf die Diagramme</b>"), std::string::npos);
+  EXPECT_EQ(seite.find("Rechtsklick"), std::string::npos);
 }
 
 TEST(Hilfe, HeadingsAreRealHeadings) {

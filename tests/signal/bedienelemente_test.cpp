@@ -45,7 +45,13 @@ TEST(Bedienelemente, TexteDerSeite) {
             "im Arbeitsordner; eine vorhandene Datei wird nie ersetzt.");
   EXPECT_EQ(bedientext(Bedienelement::SB_fein, Textart::name, Oberflaeche::seite), "(max.) Signalfrequenz f ein");
   EXPECT_EQ(bedientext(Bedienelement::SB_fein, Textart::name), "Signalfrequenz f ein in Kilohertz");
-  EXPECT_EQ(bedientext(Bedienelement::B_phi, Textart::kurzinfo, Oberflaeche::seite), std::nullopt);
+  EXPECT_EQ(bedientext(Bedienelement::RG_ein, Textart::kurzinfo, Oberflaeche::seite), std::nullopt);
+  Zustand z;
+  z.phi[2] = phase_aus_grad(30);
+  EXPECT_EQ(bedientext(Bedienelement::B_phi, Textart::kurzinfo, Oberflaeche::seite, z),
+            "Zieht neue zufällige Phasenwinkel 0 … 179° für die Komponenten 1 … 10.\n"
+            "Phasen jetzt (Grad): 0, 30, 0, 0, 0, 0, 0, 0, 0, 0\n"
+            "Wieder einstellen mit: --phasen 0,30,0,0,0,0,0,0,0,0");
   EXPECT_EQ(bedientext(Bedienelement::B_hintergrund, Textart::kurzinfo, Oberflaeche::seite),
             "Wechselt zwischen weißem und schwarzem Hintergrund der Diagramme.");
   EXPECT_EQ(bedientext(Bedienelement::RG_ein_rechteck, Textart::beschriftung, Oberflaeche::seite),

@@ -173,7 +173,7 @@ TEST(Schreibweise, Adresse) {
   EXPECT_FALSE(schlecht.einstellungen.schwarz);
   const std::vector<std::string> zeilen{
       "f-ein: »7« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)",
-      "»kontrast« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz",
+      "»kontrast« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario",
       "schwarz nimmt keinen Wert an; »ja« ist zu viel",
       "f-sperr: der Wert fehlt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), auch mit Komma",
       "signal: »ü« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck",
@@ -214,9 +214,9 @@ TEST(Schreibweise, AdresseMitFehlern) {
       {"signal=%E2%82%AC", "signal: »€« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
       // Keys and values longer than 40 characters shortened, "…" after them.
       {std::string(100000, 'x') + "=1",
-       "»" + vierzig + "…« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz"},
+       "»" + vierzig + "…« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario"},
       {vierzig + "=1",
-       "»" + vierzig + "« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz"},
+       "»" + vierzig + "« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario"},
       {"signal=" + std::string(50, 'a'),
        "signal: »" + std::string(40, 'a') + "…« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
       {"signal=" + std::string(1, '%') + "zz" + std::string(60, 'a'),
@@ -240,8 +240,43 @@ TEST(Schreibweise, AdresseMitFehlern) {
   EXPECT_EQ(viele.einstellungen.fein_position, 16);
   ASSERT_EQ(viele.fehler.size(), 7u);
   EXPECT_EQ(viele.fehler[5],
-            "»f« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz");
+            "»f« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario");
   EXPECT_EQ(viele.fehler[6], "und 3 weitere Fehler");
+}
+
+// szenario=NAME lies beneath the other keys in whichever order they come, as
+// --szenario beneath the other options: "aliasing" is one frequency at
+// 60 kHz, f_sperr 50.5 kHz, 40 T_s, phase 0.
+TEST(Schreibweise, AdresseMitSzenario) {
+  for (const char* adresse : {"#szenario=aliasing&f-ein=20", "#f-ein=20&szenario=aliasing"}) {
+    const Adresse a = adresse_lesen(adresse);
+    EXPECT_TRUE(a.fehler.empty()) << adresse;
+    ASSERT_NE(a.szenario, nullptr) << adresse;
+    EXPECT_STREQ(a.szenario->name, "aliasing");
+    EXPECT_EQ(a.einstellungen.signal, Signalart::eine_frequenz);
+    EXPECT_EQ(a.einstellungen.fein_position, 4) << adresse;
+    EXPECT_EQ(a.einstellungen.fsperr_position, 50);
+    EXPECT_EQ(a.einstellungen.tmax_index, 3);
+    EXPECT_EQ(a.einstellungen.phasen_grad, (std::vector<int>{0}));
+  }
+  const std::string namen = "kein-aliasing, knapp-unter, fs-halbe, aliasing, band, band-aliasing, grenze-tief, "
+                            "grenze-hoch, dreieckband";
+  const struct {
+    const char* adresse;
+    std::string zeile;
+  } faelle[] = {
+      {"szenario=sinus&f-ein=20", "szenario: »sinus« ist nicht erlaubt; erlaubt sind " + namen},
+      {"szenario&f-ein=20", "szenario: der Wert fehlt; erlaubt sind " + namen},
+      {"szenario=%ZZ&f-ein=20",
+       "szenario: »%ZZ« ist falsch kodiert; nach % stehen zwei Hexadezimalziffern, zusammen UTF-8"},
+  };
+  for (const auto& f : faelle) {
+    const Adresse a = adresse_lesen(f.adresse);
+    EXPECT_EQ(a.fehler, std::vector<std::string>{f.zeile}) << f.adresse;
+    EXPECT_EQ(a.szenario, nullptr);
+    EXPECT_EQ(a.einstellungen.fein_position, 4);
+    EXPECT_FALSE(a.einstellungen.signal);
+  }
 }
 
 // --help names the signal kinds and the factors in a list.

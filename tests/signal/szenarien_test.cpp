@@ -13,6 +13,7 @@
 #include <string>
 
 #include "signal/berechnen.h"
+#include "signal/schreibweise.h"
 #include "signal/szenarien.h"
 
 namespace {

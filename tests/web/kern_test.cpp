@@ -53,7 +53,7 @@ TEST(Schnittstelle, TabelleDerBedienelemente) {
               const cb = d.bedienelemente.find((r) => r.name === "CB_tmax");
               if (cb.eintraege[0] !== "    5 Ts" || cb.eintraege[7] !== "120 Ts") return 3;
               if (d.bedienelemente.find((r) => r.name === "Bdruck").kurzinfo !== UTF8ToString($1)) return 4;
-              if (d.bedienelemente.find((r) => r.name === "B_phi").kurzinfo !== null) return 5;
+              if (d.bedienelemente.find((r) => r.name === "RG_ein").kurzinfo !== null) return 5;
               return 0;
             }, mr_bedienelemente(), bdruck),
             0);

@@ -146,7 +146,7 @@ std::optional<Aufruf> lesen(const QStringList& argumente, QString& fehler) {
       return std::nullopt;
     }
     // The options given one by one go before the scenario's.
-    a.einstellungen.ergaenzen(szenario_einstellungen(*a.szenario));
+    szenario_unterlegen(a.einstellungen, *a.szenario);
   }
 
   if (p.isSet(daten)) {

@@ -1,5 +1,6 @@
 #include "ui/kommandozeile/kommandozeile.h"
 
+#include "signal/schreibweise.h"
 #include "signal/szenarien.h"
 #include "signal/tastentabelle.h"
 

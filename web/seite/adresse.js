@@ -8,13 +8,15 @@
 import { puffer_mit } from "./texte.js";
 
 // "#signal=rechteck&f-ein=80&f-sperr=50.5 …" → { e: the setting, fehler: one
-// German line per bad key, as the core words and shortens them }. What the
-// address leaves out or gets wrong keeps its start value; the good keys hold.
+// German line per bad key, as the core words and shortens them, szenario:
+// the name of a scenario beneath the keys, or null }. What the address leaves
+// out or gets wrong keeps its start value; the good keys hold.
 export function adresse_lesen(M, hash) {
   const a = JSON.parse(M.UTF8ToString(M._mr_adresse_lesen(puffer_mit(M, hash))));
   return {
     e: { art: a.signal, fein: a["f-ein"], fsperr: a["f-sperr"], tmax: a["t-max"], weiss: !a.schwarz, phasen: a.phasen },
     fehler: a.fehler,
+    szenario: a.szenario,
   };
 }
 

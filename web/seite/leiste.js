@@ -1,5 +1,5 @@
 // The page's own bar below the window (#leiste): the plots as PNG or SVG,
-// the link to this setting, the help. The window's own buttons stay in the
+// the link to this setting, the scenarios (szenarien.js), the help (hilfe.js). The window's own buttons stay in the
 // window; these are what only a page has.
 import { adresse_schreiben, befehlszeile, startbefehl } from "./adresse.js";
 import { png_speichern, svg_speichern } from "./dateien.js";
@@ -61,5 +61,4 @@ export function leiste_verbinden(s) {
   $("B_png").addEventListener("click", () => png_herunterladen(s));
   $("B_svg").addEventListener("click", () => svg_herunterladen(s));
   $("B_link").addEventListener("click", () => link_kopieren(s));
-  $("B_hilfe").addEventListener("click", () => $("hilfe").showModal());
 }

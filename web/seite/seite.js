@@ -3,6 +3,8 @@
 import { adresse_lesen, adresse_schreiben, startstellung } from "./adresse.js";
 import { bmp_speichern } from "./dateien.js";
 import { ablesung_verbinden } from "./ablesung.js";
+import { hilfe_auffrischen, hilfe_umschalten, hilfe_verbinden } from "./hilfe.js";
+import { szenario_nennen, szenario_notiz_weg, szenarien_verbinden } from "./szenarien.js";
 import { beschriftungen_einpassen, Leinwaende } from "./einpassen.js";
 import { leiste_veraltet, leiste_verbinden, png_herunterladen, seitenadresse, svg_herunterladen } from "./leiste.js";
 import { Durchlauf } from "./durchlauf.js";
@@ -34,6 +36,7 @@ class Seite {
     this.ansage_uhr = undefined;
     this.ansage_halten = false;  // a sweep runs: it gives its own notices (durchlauf.js)
     this.gezeichnet = [];  // what follows each redraw (the table of values)
+    this.kontrast = false;  // the plots in the high-contrast scheme
   }
 }
 
@@ -55,6 +58,8 @@ function zeichnen(s) {
   // The plots in words, from the desktop's own rules; after a change, once
   // the input has rested 300 ms, one short notice of what it did.
   $("beschreibung").textContent = M.UTF8ToString(M._mr_beschreibung());
+  $("B_phi").title = M.UTF8ToString(M._mr_b_phi_kurzinfo());
+  hilfe_auffrischen(M, e.weiss, s.kontrast);
   clearTimeout(s.ansage_uhr);
   if (!s.ansage_halten)
     s.ansage_uhr = setTimeout(() => { $("ansage").textContent = M.UTF8ToString(M._mr_meldung()); }, 300);
@@ -74,6 +79,7 @@ function steuerelemente_zeigen(s) {
 // After a control changed the setting: the controls, the plots, the address.
 function geaendert(s) {
   meldung("");
+  szenario_notiz_weg();
   leiste_veraltet();
   steuerelemente_zeigen(s);
   zeichnen(s);
@@ -84,12 +90,14 @@ function geaendert(s) {
 // The setting from the address; a bad key keeps its start value, the good
 // ones hold, and one line at the top names what was wrong.
 function adresse_anwenden(s) {
-  const { e, fehler } = adresse_lesen(s.M, location.hash);
+  const { e, fehler, szenario } = adresse_lesen(s.M, location.hash);
   leiste_veraltet();
+  szenario_notiz_weg();
   s.e = e;
   meldung(fehler.length ? text(s.M, "seite.adresse_fehler", fehler.join(text(s.M, "seite.fehler_trenner"))) : "");
   steuerelemente_zeigen(s);
   zeichnen(s);
+  if (szenario) szenario_nennen(s, szenario);
 }
 
 function bedienelemente_verbinden(s) {
@@ -131,12 +139,12 @@ function wieder_starten(s) {
   $("Bende").focus();
 }
 
-// F1 the help, Ctrl+S the dialog that saves the plots as PNG or SVG.
+// F1 opens and closes the help, Ctrl+S the dialog that saves the plots as PNG or SVG.
 function tasten_verbinden(s) {
   document.addEventListener("keydown", (ev) => {
     if (ev.key === "F1") {
       ev.preventDefault();
-      $("hilfe").showModal();
+      hilfe_umschalten(s);
     } else if ((ev.ctrlKey || ev.metaKey) && ev.key.toLowerCase() === "s") {
       ev.preventDefault();
       $("speichern").returnValue = "";  // Escape leaves the last choice there
@@ -159,6 +167,12 @@ function starten(M) {
   klang_verbinden(s);
   werte_verbinden(s);
   tasten_verbinden(s);
+  hilfe_verbinden(s);
+  szenarien_verbinden(s, (adresse, name) => {
+    s.e = adresse_lesen(M, adresse).e;
+    geaendert(s);
+    szenario_nennen(s, name);
+  });
   window.addEventListener("hashchange", () => adresse_anwenden(s));
   ablesung_verbinden(M, s.leinwaende);
   const einpassen = () => s.leinwaende.einpassen();

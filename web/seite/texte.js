@@ -2,7 +2,7 @@
 // only, and every caption, tooltip, accessible name and page text is filled
 // here at start.
 //   data-text="seite.titel"       the element's text (data-wert fills "%1")
-//   data-html="seite.…"           its markup (the help's introduction)
+//   data-html="seite.…"           its markup
 //   data-title, data-aria-label   those attributes
 // The controls' texts come from the control table (mr_bedienelemente), each
 // row's page texts on the element of its name.

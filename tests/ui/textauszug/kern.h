@@ -12,6 +12,7 @@
 #include "display/ablesung.h"
 #include "display/beschreibung.h"
 #include "display/sprechtext.h"
+#include "signal/schreibweise.h"
 #include "signal/szenarien.h"
 #include "signal/wertetabelle.h"
 #include "signal/wertetabelle_csv.h"
