@@ -7,6 +7,7 @@ import { beschriftungen_einpassen, Leinwaende } from "./einpassen.js";
 import { leiste_veraltet, leiste_verbinden, png_herunterladen, seitenadresse, svg_herunterladen } from "./leiste.js";
 import { Rollbalken } from "./rollbalken.js";
 import { text, texte_fuellen } from "./texte.js";
+import { kontrast_bevorzugt, kontrast_setzen, kontrast_verbinden, meldung_nach, MELDUNG, Zugang } from "./zugang.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -37,6 +38,7 @@ function meldung(text) {
 // Redraws the setting and shows what changed.
 function zeichnen(s) {
   const M = s.M, e = s.e;
+  kontrast_setzen(M, e.kontrast, e.weiss);
   M._mr_einstellen(e.art, e.fein, e.fsperr, e.tmax, e.weiss ? 1 : 0);
   e.phasen.forEach((g, i) => M._mr_phase(i + 1, g));
   s.leinwaende.zeigen(M._mr_zeichnen());
@@ -44,9 +46,10 @@ function zeichnen(s) {
   document.body.style.background = e.weiss ? "#fff" : "#000";
   // The plots in words, from the desktop's own rules; after a change, once
   // the input has rested 300 ms, one short notice of what it did.
-  $("beschreibung").textContent = M.UTF8ToString(M._mr_beschreibung());
+  s.zugang.neu_gezeichnet();
   clearTimeout(s.ansage_uhr);
-  s.ansage_uhr = setTimeout(() => { $("ansage").textContent = M.UTF8ToString(M._mr_meldung()); }, 300);
+  const art = s.meldungsart;
+  s.ansage_uhr = setTimeout(() => { $("ansage").textContent = meldung_nach(M, art); }, 300);
 }
 
 function steuerelemente_zeigen(s) {
@@ -59,8 +62,10 @@ function steuerelemente_zeigen(s) {
   $("L_fsperr").textContent = `${e.fsperr}.50`;
 }
 
-// After a control changed the setting: the controls, the plots, the address.
-function geaendert(s) {
+// After a control changed the setting: the controls, the plots, the address;
+// art: what the notice speaks of (MELDUNG).
+function geaendert(s, art = MELDUNG.spektrum) {
+  s.meldungsart = art;
   meldung("");
   leiste_veraltet();
   steuerelemente_zeigen(s);
@@ -70,11 +75,14 @@ function geaendert(s) {
 }
 
 // The setting from the address; a bad key keeps its start value, the good
-// ones hold, and one line at the top names what was wrong.
-function adresse_anwenden(s) {
+// ones hold, and one line at the top names what was wrong. At the start,
+// where the browser asks for more contrast, the high-contrast scheme too.
+function adresse_anwenden(s, start = false) {
   const { e, fehler } = adresse_lesen(s.M, location.hash);
   leiste_veraltet();
+  if (start && kontrast_bevorzugt()) e.kontrast = true;
   s.e = e;
+  s.meldungsart = MELDUNG.spektrum;
   meldung(fehler.length ? text(s.M, "seite.adresse_fehler", fehler.join(text(s.M, "seite.fehler_trenner"))) : "");
   steuerelemente_zeigen(s);
   zeichnen(s);
@@ -83,13 +91,13 @@ function adresse_anwenden(s) {
 function bedienelemente_verbinden(s) {
   const M = s.M;
   s.radios.forEach((r) => r.addEventListener("change", () => { if (r.checked) { s.e.art = +r.value; geaendert(s); } }));
-  $("CB_tmax").addEventListener("change", () => { s.e.tmax = +$("CB_tmax").value; geaendert(s); });
+  $("CB_tmax").addEventListener("change", () => { s.e.tmax = +$("CB_tmax").value; geaendert(s, MELDUNG.zeitbereich); });
   $("B_phi").addEventListener("click", () => {
     M._mr_zufallsphasen((Math.random() * 2 ** 32) >>> 0);
     for (let j = 1; j <= 10; ++j) s.e.phasen[j - 1] = M._mr_phase_grad(j);
-    geaendert(s);
+    geaendert(s, MELDUNG.phasen);
   });
-  $("B_hintergrund").addEventListener("click", () => { s.e.weiss = !s.e.weiss; geaendert(s); });
+  $("B_hintergrund").addEventListener("click", () => { s.e.weiss = !s.e.weiss; geaendert(s, MELDUNG.farbschema); });
   $("Bdruck").addEventListener("click", () => bmp_speichern(M));
   $("Bende").addEventListener("click", () => beenden(s));
   $("wieder_starten").addEventListener("click", (ev) => {
@@ -143,6 +151,8 @@ function starten(M) {
   const s = new Seite(M);
   bedienelemente_verbinden(s);
   leiste_verbinden(s);
+  s.zugang = new Zugang(s);
+  kontrast_verbinden(s, (art) => geaendert(s, art));
   tasten_verbinden(s);
   window.addEventListener("hashchange", () => adresse_anwenden(s));
   ablesung_verbinden(M, s.leinwaende);
@@ -152,7 +162,7 @@ function starten(M) {
   einpassen();
   beschriftungen_einpassen();
   document.fonts.ready.then(beschriftungen_einpassen);
-  adresse_anwenden(s);
+  adresse_anwenden(s, true);
   document.body.dataset.bereit = "1";
   import("./scorm.js").then((m) => m.abgeschlossen_melden());
 }
