@@ -48,19 +48,22 @@ export class Zugang {
       l.canvas.setAttribute("role", "img");
       l.canvas.setAttribute("aria-label", this.plots[d].getAttribute("aria-label"));
     });
+    this.feld.setAttribute("aria-activedescendant", this.plots[0].id);
     this.feld.addEventListener("keydown", (ev) => this.taste(ev));
-    this.feld.addEventListener("focus", () => this.zeigen());
+    this.feld.addEventListener("focus", () => (this.veraltet ? this.waehlen(-1) : this.zeigen()));
     this.feld.addEventListener("blur", () => { this.zeiger.hidden = true; });
     window.addEventListener("resize", () => this.zeigen());
   }
 
   // After every redraw: the descriptions anew, the elements anew when next
-  // asked for, the selection kept within them.
+  // asked for, the selection kept within them (worked out once the plots
+  // have the focus: a drag of a scroll bar reads no elements).
   neu_gezeichnet() {
     const M = this.M;
     this.plots.forEach((p, d) => { $(`zugang_text${d}`).textContent = M.UTF8ToString(M._mr_diagrammbeschreibung(d)); });
     this.elemente = [];
-    this.waehlen(-1);
+    this.veraltet = true;
+    if (document.activeElement === this.feld) this.waehlen(-1);
   }
 
   elemente_von(d) {
@@ -71,6 +74,7 @@ export class Zugang {
   // The selection after the key (−1: kept as it is, within the plots).
   waehlen(taste) {
     const w = this.M._mr_diagrammwahl(this.wahl.d, this.wahl.i, taste);
+    this.veraltet = false;
     this.wahl = { d: Math.floor(w / 1000000), i: (w % 1000000) - 1 };
     const plot = this.plots[this.wahl.d];
     if (this.wahl.i < 0) {
@@ -144,8 +148,11 @@ export function meldung_nach(M, art) {
 
 // The high-contrast scheme on or off for the plots (the module) and the
 // page's own colours (CSS custom properties from the core's table).
+let gesetzt = "";
 export function kontrast_setzen(M, an, weiss) {
   M._mr_kontrast(an ? 1 : 0);
+  if (gesetzt === `${an} ${weiss}`) return;
+  gesetzt = `${an} ${weiss}`;
   document.body.classList.toggle("kontrast", an);
   const farben = JSON.parse(M.UTF8ToString(M._mr_seitenfarben(weiss ? 1 : 0)));
   for (const [name, farbe] of Object.entries(farben))
