@@ -44,3 +44,21 @@ Farbe kontrastfarbe(Farbe entwurf, bool hell) {
 Farbe anzeigefarbe(const Zustand& z, const Zeichenflaeche& fl, Farbe entwurf) {
   return fl.hoher_kontrast ? kontrastfarbe(entwurf, z.hintergrund_weiss) : entwurf;
 }
+
+namespace {
+
+const Seitenfarbe SEITE_HELL[] = {
+    {"grund", {255, 255, 255}},   {"schrift", {0, 0, 0}},  {"knopf", {255, 255, 255}}, {"knopfschrift", {0, 0, 0}},
+    {"rand", {0, 0, 0}},          {"daumen", {0, 0, 0}},   {"spur", {255, 255, 255}},  {"verweis", {0, 0, 160}},
+};
+const Seitenfarbe SEITE_DUNKEL[] = {
+    {"grund", {0, 0, 0}},         {"schrift", {255, 255, 255}}, {"knopf", {0, 0, 0}},   {"knopfschrift", {255, 255, 255}},
+    {"rand", {255, 255, 255}},    {"daumen", {255, 255, 255}},  {"spur", {0, 0, 0}},    {"verweis", {150, 200, 255}},
+};
+
+}  // namespace
+
+std::span<const Seitenfarbe> seitenfarben(bool hell) {
+  if (hell) return SEITE_HELL;
+  return SEITE_DUNKEL;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "signal/farbe.h"
 #include "signal/zustand.h"
 
@@ -15,3 +17,14 @@ Farbe kontrastfarbe(Farbe entwurf, bool hell);
 // The colour the plots show on fl for a designed colour: as designed, or with
 // fl.hoher_kontrast its counterpart for the background in force.
 Farbe anzeigefarbe(const Zustand& z, const Zeichenflaeche& fl, Farbe entwurf);
+
+// The page's own colours in the high-contrast scheme (the browser edition's
+// panels keep their designed colours, whose black texts already stand out by
+// 4.5:1): named roles for a light (hell) or dark page, each pair of text and
+// what lies behind it at least 4.5:1, each border, thumb and focus ring at
+// least 3:1 against what lies next to it (WCAG 2.1 AA).
+struct Seitenfarbe {
+  const char* name;  // the role: grund, schrift, knopf, knopfschrift, rand, daumen, spur, verweis
+  Farbe farbe;
+};
+std::span<const Seitenfarbe> seitenfarben(bool hell);

@@ -17,8 +17,7 @@ const Einstellungsart ARTEN[] = {
     {Einstellung::t_max, "--t-max", "t-max", true, schluessel(M::option_t_max), schluessel(M::wert_anzahl)},
     {Einstellung::phasen, "--phasen", "phasen", true, schluessel(M::option_phasen), schluessel(M::wert_phasen)},
     {Einstellung::schwarz, "--schwarz", "schwarz", false, schluessel(M::option_schwarz), std::nullopt},
-    // The page has no high-contrast scheme: its address does not carry it.
-    {Einstellung::kontrast, "--kontrast", nullptr, false, schluessel(M::option_kontrast), std::nullopt},
+    {Einstellung::kontrast, "--kontrast", "kontrast", false, schluessel(M::option_kontrast), std::nullopt},
 };
 
 constexpr const char* SIGNALNAMEN[] = {"eine", "rechteck", "dreieck"};

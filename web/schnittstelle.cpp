@@ -152,12 +152,12 @@ EMSCRIPTEN_KEEPALIVE const int* mr_diagrammgebiete() {
   return werte.data();
 }
 
-// The six plots in words, as the desktop gives them to a screen reader: each
-// plot's name and what it shows now, one line each (UTF-8).
+// The six plots in words, as the desktop gives them to a screen reader: what
+// each plot shows now, its name first, one line each (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* mr_beschreibung() {
   Programm& p = programm();
   p.text.clear();
-  for (Diagramm d : DIAGRAMME) p.text += diagrammname(d) + ": " + diagrammbeschreibung(p.z, d) + "\n";
+  for (Diagramm d : DIAGRAMME) p.text += diagrammbeschreibung(p.z, d) + "\n";
   return p.text.c_str();
 }
 
@@ -241,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE char* mr_puffer(int n) {
 
 // The address read through the settings' grammar (with or without "#"):
 // {"signal": 0 … 2, "f-ein": SB_fein, "f-sperr": SB_fsperr, "t-max": CB_tmax,
-//  "phasen": [ten whole degrees], "schwarz": true|false,
+//  "phasen": [ten whole degrees], "schwarz": true|false, "kontrast": true|false,
 //  "szenario": the scenario's name or null,
 //  "fehler": ["one German line per bad key", …]}, each setting the
 // address leaves out (or gets wrong) at the start setting's position.
@@ -261,6 +261,7 @@ EMSCRIPTEN_KEEPALIVE const char* mr_adresse_lesen(const char* adresse) {
     p.text += std::to_string(phasen[j]);
   }
   p.text += std::string("],\"schwarz\":") + (e.schwarz ? "true" : "false") +
+            ",\"kontrast\":" + (e.kontrast ? "true" : "false") +
             ",\"szenario\":" + (a.szenario ? json_text(a.szenario->name) : std::string("null")) + ",\"fehler\":[";
   for (std::size_t i = 0; i < a.fehler.size(); ++i) {
     if (i) p.text += ',';
@@ -271,7 +272,8 @@ EMSCRIPTEN_KEEPALIVE const char* mr_adresse_lesen(const char* adresse) {
 }
 
 // The address for control positions as mr_einstellen takes them, with the
-// phases the module holds (mr_phase, mr_zufallsphasen): "#signal=eine&…".
+// phases and the contrast the module holds (mr_phase, mr_zufallsphasen,
+// mr_kontrast): "#signal=eine&…".
 EMSCRIPTEN_KEEPALIVE const char* mr_adresse_schreiben(int art, int fein, int fsperr, int tmax, int weiss) {
   Programm& p = programm();
   Einstellungen e = einstellungen_aus_zustand(p.z);
@@ -280,6 +282,7 @@ EMSCRIPTEN_KEEPALIVE const char* mr_adresse_schreiben(int art, int fein, int fsp
   e.fsperr_position = fsperr;
   e.tmax_index = tmax;
   e.schwarz = weiss == 0;
+  e.kontrast = p.fl.hoher_kontrast;
   p.text = adresse_schreiben(e);
   return p.text.c_str();
 }
@@ -299,11 +302,13 @@ EMSCRIPTEN_KEEPALIVE const char* mr_wertanzeige(int welcher, int position, int g
 }
 
 // The module's setting as the desktop's command line writes it in a
-// figure's metadata ("--signal eine --f-ein 5 … --phasen 0[ --schwarz]"),
-// to follow "mustrolan ".
+// figure's metadata ("--signal eine --f-ein 5 … --phasen 0[ --schwarz]
+// [ --kontrast]"), to follow "mustrolan ".
 EMSCRIPTEN_KEEPALIVE const char* mr_optionen() {
   Programm& p = programm();
-  p.text = optionen_schreiben(einstellungen_aus_zustand(p.z, Phasenform::kurz));
+  Einstellungen e = einstellungen_aus_zustand(p.z, Phasenform::kurz);
+  e.kontrast = p.fl.hoher_kontrast;
+  p.text = optionen_schreiben(e);
   return p.text.c_str();
 }
 
@@ -322,4 +327,19 @@ EMSCRIPTEN_KEEPALIVE const char* mr_bedienelemente() {
   return p.text.c_str();
 }
 
+// The high-contrast scheme on (an != 0) or off, as the desktop's --kontrast
+// sets it: on the raster surface and on the device operations of the smooth
+// path; after a switch the next redraw paints everything.
+EMSCRIPTEN_KEEPALIVE void mr_kontrast(int an) {
+  Programm& p = programm();
+  if (p.fl.hoher_kontrast == (an != 0)) return;
+  p.fl.hoher_kontrast = p.befehle.hoher_kontrast = an != 0;
+  p.stand.vergessen();
+  p.befehle_aktuell = false;
+}
+EMSCRIPTEN_KEEPALIVE int mr_kontrast_an() { return programm().fl.hoher_kontrast ? 1 : 0; }
+
 }  // extern "C"
+
+// The module's state for the page's other exports (zugang_seite.cpp).
+const Zustand& seitenzustand() { return programm().z; }

@@ -147,7 +147,7 @@ TEST(Schreibweise, OptionenSchreiben) {
             "--signal dreieck --f-ein 80 --f-sperr 30.5 --t-max 120 --phasen 10,0,179 --schwarz --kontrast");
 }
 
-// The page's address: written with the settings it carries (no contrast);
+// The page's address: written with the settings it carries, the contrast too;
 // read with or without "#", %XX decoded, each bad key with its line and the
 // good ones taken.
 TEST(Schreibweise, Adresse) {
@@ -155,7 +155,7 @@ TEST(Schreibweise, Adresse) {
   EXPECT_EQ(adresse_schreiben(e), "#signal=eine&f-ein=5&f-sperr=50.5&t-max=40&phasen=0,0,0,0,0,0,0,0,0,0");
   e.schwarz = e.kontrast = true;
   e.phasen_grad = std::vector<int>{10, 20};
-  EXPECT_EQ(adresse_schreiben(e), "#signal=eine&f-ein=5&f-sperr=50.5&t-max=40&phasen=10,20&schwarz");
+  EXPECT_EQ(adresse_schreiben(e), "#signal=eine&f-ein=5&f-sperr=50.5&t-max=40&phasen=10,20&schwarz&kontrast");
 
   const Adresse gut = adresse_lesen("#signal=rechteck&f-ein=80&f-sperr=1%2C5&t-max=120&phasen=10,20&schwarz");
   EXPECT_TRUE(gut.fehler.empty());
@@ -166,14 +166,16 @@ TEST(Schreibweise, Adresse) {
   EXPECT_EQ(gut.einstellungen.phasen_grad, (std::vector<int>{10, 20}));
   EXPECT_TRUE(gut.einstellungen.schwarz);
   EXPECT_FALSE(gut.einstellungen.kontrast);
+  EXPECT_TRUE(adresse_lesen("#f-ein=80&kontrast").einstellungen.kontrast);
+  EXPECT_TRUE(adresse_lesen("#f-ein=80&kontrast").fehler.empty());
 
-  const Adresse schlecht = adresse_lesen("f-ein=7&&t-max=40&kontrast&schwarz=ja&f-sperr&signal=%C3%BC");
+  const Adresse schlecht = adresse_lesen("f-ein=7&&t-max=40&farbe&schwarz=ja&f-sperr&signal=%C3%BC");
   EXPECT_EQ(schlecht.einstellungen.tmax_index, 3);
   EXPECT_FALSE(schlecht.einstellungen.fein_position);
   EXPECT_FALSE(schlecht.einstellungen.schwarz);
   const std::vector<std::string> zeilen{
       "f-ein: »7« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)",
-      "»kontrast« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario",
+      "»farbe« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario",
       "schwarz nimmt keinen Wert an; »ja« ist zu viel",
       "f-sperr: der Wert fehlt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), auch mit Komma",
       "signal: »ü« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck",
@@ -214,9 +216,9 @@ TEST(Schreibweise, AdresseMitFehlern) {
       {"signal=%E2%82%AC", "signal: »€« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
       // Keys and values longer than 40 characters shortened, "…" after them.
       {std::string(100000, 'x') + "=1",
-       "»" + vierzig + "…« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario"},
+       "»" + vierzig + "…« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario"},
       {vierzig + "=1",
-       "»" + vierzig + "« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario"},
+       "»" + vierzig + "« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario"},
       {"signal=" + std::string(50, 'a'),
        "signal: »" + std::string(40, 'a') + "…« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
       {"signal=" + std::string(1, '%') + "zz" + std::string(60, 'a'),
@@ -240,7 +242,7 @@ TEST(Schreibweise, AdresseMitFehlern) {
   EXPECT_EQ(viele.einstellungen.fein_position, 16);
   ASSERT_EQ(viele.fehler.size(), 7u);
   EXPECT_EQ(viele.fehler[5],
-            "»f« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario");
+            "»f« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario");
   EXPECT_EQ(viele.fehler[6], "und 3 weitere Fehler");
 }
 

@@ -21,6 +21,9 @@ int mr_geraetebefehle_gebiet(double k, int links, int oben, int rechts, int unte
 const double* mr_geraetebefehlsdaten();
 const char* mr_befehlstext(int i);
 const int* mr_diagrammgebiete();
+void mr_kontrast(int an);
+int mr_diagrammwahl(int d, int i, int taste);
+const char* mr_meldung_nach(int art, int kontrast);
 }
 
 #include <set>
@@ -211,4 +214,39 @@ TEST(Schnittstelle, HilfeDerSeiteNenntDieTastenDesDurchlaufs) {
                             "<tr><td><b>S</b></td><td>Durchlauf von f sperr starten und anhalten</td></tr>",
                             "<tr><td><b>Minus, Plus</b></td><td>Durchlauf langsamer, schneller</td></tr>"})
     EXPECT_NE(seite.find(zeile), std::string::npos) << zeile;
+}
+
+// The high-contrast scheme travels with the setting: in the address and in
+// the desktop's command line of a figure.
+TEST(Schnittstelle, Kontrast) {
+  stellen();
+  mr_kontrast(1);
+  EXPECT_STREQ(mr_adresse_schreiben(0, 1, 50, 3, 1),
+               "#signal=eine&f-ein=5&f-sperr=50.5&t-max=40&phasen=0,0,0,0,0,0,0,0,0,0&kontrast");
+  EXPECT_STREQ(mr_optionen(), "--signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0 --kontrast");
+  EXPECT_STREQ(mr_meldung_nach(3, 1), "Hoher Kontrast, heller Hintergrund.");
+  mr_kontrast(0);
+  EXPECT_STREQ(mr_optionen(), "--signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0");
+  const char* adresse = "#kontrast";
+  char* puffer = mr_puffer(static_cast<int>(std::strlen(adresse)));
+  std::memcpy(puffer, adresse, std::strlen(adresse));
+  EXPECT_EQ(EM_ASM_INT({ return JSON.parse(UTF8ToString($0)).kontrast === true; }, mr_adresse_lesen(puffer)), 1);
+}
+
+// The keys of the plots at start-up (251 grid points, 41 samples, 2 input
+// lines): Up stays at the first plot, Page Down from the plot as a whole
+// goes to the tenth element, End to the last, Down leaves the element.
+TEST(Schnittstelle, Diagrammwahl) {
+  stellen();
+  const auto wahl = [](int d, int i) { return d * 1000000 + i + 1; };
+  EXPECT_EQ(mr_diagrammwahl(0, -1, 0), wahl(0, -1));         // hoch
+  EXPECT_EQ(mr_diagrammwahl(0, -1, 5), wahl(0, 9));          // Bild ab
+  EXPECT_EQ(mr_diagrammwahl(0, 9, 5), wahl(0, 19));
+  EXPECT_EQ(mr_diagrammwahl(0, 5, 4), wahl(0, 0));           // Bild auf
+  EXPECT_EQ(mr_diagrammwahl(1, -1, 7), wahl(1, 40));         // Ende
+  EXPECT_EQ(mr_diagrammwahl(1, 40, 3), wahl(1, 40));         // rechts am Ende
+  EXPECT_EQ(mr_diagrammwahl(1, 40, 1), wahl(2, -1));         // runter
+  EXPECT_EQ(mr_diagrammwahl(3, -1, 2), wahl(3, 0));          // links
+  EXPECT_EQ(mr_diagrammwahl(3, 7, -1), wahl(3, 1));          // nur gehalten
+  EXPECT_EQ(mr_diagrammwahl(5, -1, 1), wahl(5, -1));
 }

@@ -34,7 +34,7 @@ import seite_test  # noqa: E402  (the browser, the desktop's pictures, the PNG's
 
 ZEILE = "Fehler in der Adresse: %s – dafür gilt die Starteinstellung."
 KODIERUNG = "nach % stehen zwei Hexadezimalziffern, zusammen UTF-8"
-SCHLUESSEL = "erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, szenario"
+SCHLUESSEL = "erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario"
 
 
 def leuchtdichte(rgb):
@@ -321,7 +321,7 @@ class Leiste(seite_test.Browser, unittest.TestCase):
         hoehen = lambda: self.js("""document.getElementById('link_feld').hidden = false;
             return [...document.querySelectorAll('#leiste button, #link_feld')]
               .map((k) => k.getBoundingClientRect().height);""")
-        self.assertEqual(len(hoehen()), 12)  # PNG, SVG, link, help, the seven tools, the field
+        self.assertEqual(len(hoehen()), 13)  # PNG, SVG, link, help, contrast, the seven tools, the field
         self.assertTrue(all(h >= 24 for h in hoehen()), hoehen())
         self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.oeffnen()

@@ -68,7 +68,8 @@ def png_texte(png):
     return texte
 
 
-def desktop(signal="eine", f_ein=5, f_sperr="50.5", t_max=None, phasen=None, schwarz=False, skala=None):
+def desktop(signal="eine", f_ein=5, f_sperr="50.5", t_max=None, phasen=None, schwarz=False, skala=None,
+            kontrast=False):
     """The desktop's picture of the plots for that setting."""
     with tempfile.TemporaryDirectory() as ordner:
         datei = os.path.join(ordner, "b.bmp")
@@ -79,6 +80,8 @@ def desktop(signal="eine", f_ein=5, f_sperr="50.5", t_max=None, phasen=None, sch
             befehl += ["--phasen", phasen]
         if schwarz:
             befehl.append("--schwarz")
+        if kontrast:
+            befehl.append("--kontrast")
         if skala:
             befehl += ["--skala", str(skala)]
         subprocess.run(befehl + ["--nur-diagramme", "--bild", datei], check=True,
@@ -204,7 +207,7 @@ class Seite(Browser, unittest.TestCase):
              "durch Kommas getrennt", dict()),
             ("#signal=sinus", "signal: »sinus« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck", dict()),
             ("#farbe=rot", "»farbe« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, "
-             "phasen, schwarz, szenario", dict()),
+             "phasen, schwarz, kontrast, szenario", dict()),
             ("#f-ein=50.0&schwarz", "f-ein: »50.0« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)",
              dict(schwarz=True)),
             ("#f-ein=050", "f-ein: »050« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)", dict()),
@@ -231,9 +234,8 @@ class Seite(Browser, unittest.TestCase):
         # The same sentences the desktop gives a screen reader: 60 kHz with
         # f sperr 50.5 kHz mirrors into 40 kHz, which passes.
         self.oeffnen("#signal=eine&f-ein=60&f-sperr=50.5&t-max=40")
-        canvas = self.browser.find_element("id", "diagramme")
-        beschreibung = self.browser.find_element("id", canvas.get_attribute("aria-describedby"))
-        text = beschreibung.get_attribute("textContent")
+        text = "\n".join(self.browser.find_element("id", p.get_attribute("aria-describedby")).get_attribute(
+            "textContent") for p in self.browser.find_elements("css selector", "#diagrammzugang [role=group]"))
         self.assertIn("Linienspektrum des Ausgangssignals: idealer Tiefpass mit f sperr 50,5 Kilohertz, "
                       "2 Linien durchgelassen, 2 gesperrt. Linie bei 40 Kilohertz ist die Spiegellinie von "
                       "60 Kilohertz, Aliasing.", text)

@@ -199,7 +199,7 @@ class Soak(Browser, unittest.TestCase):
 
     def setting_aus_adresse(self):
         """The desktop's options for the setting in the address, read by the rules of the address written
-        out here: signal, f-ein, f-sperr (point or comma), t-max, phasen, schwarz."""
+        out here: signal, f-ein, f-sperr (point or comma), t-max, phasen, schwarz, kontrast."""
         teile = urllib.parse.urlparse(self.browser.current_url).fragment
         s = {}
         for teil in filter(None, teile.split("&")):
@@ -217,6 +217,8 @@ class Soak(Browser, unittest.TestCase):
                 s["phasen"] = wert
             elif name == "schwarz":
                 s["schwarz"] = True
+            elif name == "kontrast":
+                s["kontrast"] = True
         return s
 
     def durchgang(self, saat, anzahl, start):

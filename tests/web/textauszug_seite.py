@@ -194,7 +194,7 @@ class Seite:
     def lage(self, a):
         """What the page says besides its controls: the plots in words, the
         notice after a change, the line under the window."""
-        for name in ("beschreibung", "ansage", "meldung"):
+        for name in ("ansage", "meldung"):
             a.eintrag("#" + name, self.js("return document.getElementById(arguments[0]).textContent", name))
 
     def ablesung(self, x, y):

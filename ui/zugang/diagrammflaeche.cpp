@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/diagrammwahl.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/tform1.h"
@@ -57,11 +58,12 @@ QRect Diagrammflaeche::auswahlrahmen() const {
   return widgetrahmen(r).adjusted(-b, -b, b, b);
 }
 
-void Diagrammflaeche::waehlen(int diagramm, int element) {
+void Diagrammflaeche::waehlen(Diagrammtaste t) {
   const QRect alt = auswahlrahmen();
-  diagramm_ = std::clamp(diagramm, 0, static_cast<int>(DIAGRAMME.size()) - 1);
-  const int anzahl = static_cast<int>(elemente(diagramm_).size());
-  element_ = anzahl == 0 ? -1 : std::clamp(element, -1, anzahl - 1);
+  const Diagrammwahl w = diagrammwahl_nach({diagramm_, element_}, t,
+                                           [this](int d) { return static_cast<int>(elemente(d).size()); });
+  diagramm_ = w.diagramm;
+  element_ = w.element;
   update(alt);
   update(auswahlrahmen());
   emit auswahl_gewechselt();
@@ -69,17 +71,15 @@ void Diagrammflaeche::waehlen(int diagramm, int element) {
 
 void Diagrammflaeche::keyPressEvent(QKeyEvent* e) {
   if (e->modifiers() & ~Qt::KeypadModifier) return QWidget::keyPressEvent(e);
-  const int n = static_cast<int>(elemente(diagramm_).size());
-  const int i = element_;
   switch (e->key()) {
-    case Qt::Key_Up: return waehlen(diagramm_ - 1, -1);
-    case Qt::Key_Down: return waehlen(diagramm_ + 1, -1);
-    case Qt::Key_Left: return waehlen(diagramm_, std::max(i - 1, 0));
-    case Qt::Key_Right: return waehlen(diagramm_, i + 1);
-    case Qt::Key_PageUp: return waehlen(diagramm_, std::max(i - 10, 0));
-    case Qt::Key_PageDown: return waehlen(diagramm_, i < 0 ? 9 : i + 10);
-    case Qt::Key_Home: return waehlen(diagramm_, 0);
-    case Qt::Key_End: return waehlen(diagramm_, n - 1);
+    case Qt::Key_Up: return waehlen(Diagrammtaste::hoch);
+    case Qt::Key_Down: return waehlen(Diagrammtaste::runter);
+    case Qt::Key_Left: return waehlen(Diagrammtaste::links);
+    case Qt::Key_Right: return waehlen(Diagrammtaste::rechts);
+    case Qt::Key_PageUp: return waehlen(Diagrammtaste::bild_hoch);
+    case Qt::Key_PageDown: return waehlen(Diagrammtaste::bild_runter);
+    case Qt::Key_Home: return waehlen(Diagrammtaste::pos1);
+    case Qt::Key_End: return waehlen(Diagrammtaste::ende);
     case Qt::Key_Escape: fenster_.bedienfeld().Bende()->setFocus(Qt::OtherFocusReason); return;
     default: return QWidget::keyPressEvent(e);
   }

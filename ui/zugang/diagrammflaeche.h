@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/beschreibung.h"
+#include "display/diagrammwahl.h"
 
 class TForm1;
 
@@ -50,7 +51,7 @@ class Diagrammflaeche : public QWidget {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  void waehlen(int diagramm, int element);
+  void waehlen(Diagrammtaste t);  // the selection after the key (display/diagrammwahl.h)
   QRect auswahlrahmen() const;  // in widget coordinates, frame included
 
   TForm1& fenster_;

@@ -14,7 +14,8 @@ import { puffer_mit } from "./texte.js";
 export function adresse_lesen(M, hash) {
   const a = JSON.parse(M.UTF8ToString(M._mr_adresse_lesen(puffer_mit(M, hash))));
   return {
-    e: { art: a.signal, fein: a["f-ein"], fsperr: a["f-sperr"], tmax: a["t-max"], weiss: !a.schwarz, phasen: a.phasen },
+    e: { art: a.signal, fein: a["f-ein"], fsperr: a["f-sperr"], tmax: a["t-max"], weiss: !a.schwarz, phasen: a.phasen,
+         kontrast: a.kontrast },
     fehler: a.fehler,
     szenario: a.szenario,
   };

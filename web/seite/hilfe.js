@@ -24,7 +24,7 @@ function zeigen(s, offen) {
   $("B_hilfe").setAttribute("aria-expanded", String(offen));
   if (offen) {
     geschrieben = "";
-    hilfe_auffrischen(s.M, s.e.weiss, s.kontrast);
+    hilfe_auffrischen(s.M, s.e.weiss, !!s.e.kontrast);
     hilfe.focus();
   }
 }

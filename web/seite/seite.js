@@ -12,6 +12,7 @@ import { klang_verbinden } from "./klang.js";
 import { Rollbalken } from "./rollbalken.js";
 import { text, texte_fuellen } from "./texte.js";
 import { werte_verbinden } from "./werte.js";
+import { kontrast_bevorzugt, kontrast_setzen, kontrast_verbinden, meldung_nach, MELDUNG, Zugang } from "./zugang.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -36,7 +37,6 @@ class Seite {
     this.ansage_uhr = undefined;
     this.ansage_halten = false;  // a sweep runs: it gives its own notices (durchlauf.js)
     this.gezeichnet = [];  // what follows each redraw (the table of values)
-    this.kontrast = false;  // the plots in the high-contrast scheme
   }
 }
 
@@ -50,6 +50,7 @@ function meldung(text) {
 // Redraws the setting and shows what changed.
 function zeichnen(s) {
   const M = s.M, e = s.e;
+  kontrast_setzen(M, e.kontrast, e.weiss);
   M._mr_einstellen(e.art, e.fein, e.fsperr, e.tmax, e.weiss ? 1 : 0);
   e.phasen.forEach((g, i) => M._mr_phase(i + 1, g));
   s.leinwaende.zeigen(M._mr_zeichnen());
@@ -57,12 +58,12 @@ function zeichnen(s) {
   document.body.style.background = e.weiss ? "#fff" : "#000";
   // The plots in words, from the desktop's own rules; after a change, once
   // the input has rested 300 ms, one short notice of what it did.
-  $("beschreibung").textContent = M.UTF8ToString(M._mr_beschreibung());
+  s.zugang.neu_gezeichnet();
   $("B_phi").title = M.UTF8ToString(M._mr_b_phi_kurzinfo());
-  hilfe_auffrischen(M, e.weiss, s.kontrast);
+  hilfe_auffrischen(M, e.weiss, !!e.kontrast);
   clearTimeout(s.ansage_uhr);
-  if (!s.ansage_halten)
-    s.ansage_uhr = setTimeout(() => { $("ansage").textContent = M.UTF8ToString(M._mr_meldung()); }, 300);
+  const art = s.meldungsart;
+  if (!s.ansage_halten) s.ansage_uhr = setTimeout(() => { $("ansage").textContent = meldung_nach(M, art); }, 300);
   for (const f of s.gezeichnet) f();
 }
 
@@ -76,8 +77,10 @@ function steuerelemente_zeigen(s) {
   $("L_fsperr").textContent = wertanzeige(s.M, 1, e.fsperr, false);
 }
 
-// After a control changed the setting: the controls, the plots, the address.
-function geaendert(s) {
+// After a control changed the setting: the controls, the plots, the address;
+// art: what the notice speaks of (MELDUNG).
+function geaendert(s, art = MELDUNG.spektrum) {
+  s.meldungsart = art;
   meldung("");
   szenario_notiz_weg();
   leiste_veraltet();
@@ -88,12 +91,15 @@ function geaendert(s) {
 }
 
 // The setting from the address; a bad key keeps its start value, the good
-// ones hold, and one line at the top names what was wrong.
-function adresse_anwenden(s) {
+// ones hold, and one line at the top names what was wrong. At the start,
+// where the browser asks for more contrast, the high-contrast scheme too.
+function adresse_anwenden(s, start = false) {
   const { e, fehler, szenario } = adresse_lesen(s.M, location.hash);
   leiste_veraltet();
   szenario_notiz_weg();
+  if (start && kontrast_bevorzugt()) e.kontrast = true;
   s.e = e;
+  s.meldungsart = MELDUNG.spektrum;
   meldung(fehler.length ? text(s.M, "seite.adresse_fehler", fehler.join(text(s.M, "seite.fehler_trenner"))) : "");
   steuerelemente_zeigen(s);
   zeichnen(s);
@@ -103,13 +109,13 @@ function adresse_anwenden(s) {
 function bedienelemente_verbinden(s) {
   const M = s.M;
   s.radios.forEach((r) => r.addEventListener("change", () => { if (r.checked) { s.e.art = +r.value; geaendert(s); } }));
-  $("CB_tmax").addEventListener("change", () => { s.e.tmax = +$("CB_tmax").value; geaendert(s); });
+  $("CB_tmax").addEventListener("change", () => { s.e.tmax = +$("CB_tmax").value; geaendert(s, MELDUNG.zeitbereich); });
   $("B_phi").addEventListener("click", () => {
     M._mr_zufallsphasen((Math.random() * 2 ** 32) >>> 0);
     for (let j = 1; j <= 10; ++j) s.e.phasen[j - 1] = M._mr_phase_grad(j);
-    geaendert(s);
+    geaendert(s, MELDUNG.phasen);
   });
-  $("B_hintergrund").addEventListener("click", () => { s.e.weiss = !s.e.weiss; geaendert(s); });
+  $("B_hintergrund").addEventListener("click", () => { s.e.weiss = !s.e.weiss; geaendert(s, MELDUNG.farbschema); });
   $("Bdruck").addEventListener("click", () => bmp_speichern(M));
   $("Bende").addEventListener("click", () => beenden(s));
   $("wieder_starten").addEventListener("click", (ev) => {
@@ -166,6 +172,8 @@ function starten(M) {
   new Durchlauf(s).verbinden();
   klang_verbinden(s);
   werte_verbinden(s);
+  s.zugang = new Zugang(s);
+  kontrast_verbinden(s, (art) => geaendert(s, art));
   tasten_verbinden(s);
   hilfe_verbinden(s);
   szenarien_verbinden(s, (adresse, name) => {
@@ -181,7 +189,7 @@ function starten(M) {
   einpassen();
   beschriftungen_einpassen();
   document.fonts.ready.then(beschriftungen_einpassen);
-  adresse_anwenden(s);
+  adresse_anwenden(s, true);
   document.body.dataset.bereit = "1";
   import("./scorm.js").then((m) => m.abgeschlossen_melden());
 }
