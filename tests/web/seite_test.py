@@ -324,9 +324,11 @@ class Seite(Browser, unittest.TestCase):
               fertig(btoa(s)); });""", base64.b64encode(png).decode())
         return base64.b64decode(daten)
 
-    def test_the_whole_site_is_at_most_1_5_mb(self):
+    def test_the_whole_site_is_at_most_1_6_mb(self):
+        # Everything the desktop teaches, the single file carrying the module
+        # a second time, and the source archive: a folder to upload anywhere.
         groesse = sum(os.path.getsize(os.path.join(SITE, d)) for d in os.listdir(SITE))
-        self.assertLessEqual(groesse, 1.5e6)
+        self.assertLessEqual(groesse, 1.6e6)
 
     def test_bench_page_writes_its_medians(self):
         self.browser.get(self.adresse.replace("index.html", "bench.html"))
