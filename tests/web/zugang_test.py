@@ -247,6 +247,37 @@ class Zugang(seite_test.Browser, unittest.TestCase):
                 self.assertEqual(self.js("return window.ansagen"), [text])
         self.assertEqual(self.js("return document.getElementById('ansage').getAttribute('aria-live')"), "polite")
 
+    def test_a_held_control_speaks_once_after_it_rests(self):
+        # A held arrow key repeats about every 33 ms. Nothing is said while it
+        # repeats; once the scroll bar has rested 300 ms, one notice says what
+        # the last step did: from 5 kHz ten steps of 5 kHz reach 55 kHz, where
+        # the 55 kHz line is stopped and its mirror line at 45 kHz passes; the
+        # steps before (10 … 50 kHz) all pass unchanged and would say so.
+        self.oeffnen()
+        self.ruhe()
+        self.ansagen_mitschreiben()
+        self.js("""const wartend = new Map(); let jetzt = 0, naechste = 1;
+            window.setTimeout = (f, ms) => { wartend.set(naechste, [jetzt + (ms || 0), f]); return naechste++; };
+            window.clearTimeout = (k) => { wartend.delete(k); };
+            window.uhr_vor = (ms) => {
+              jetzt += ms;
+              for (const [k, [wann, f]] of [...wartend].sort((a, b) => a[1][0] - b[1][0]))
+                if (wann <= jetzt && wartend.delete(k)) f();
+            };""")
+        balken = self.browser.find_element("id", "SB_fein")
+        for _ in range(10):
+            balken.send_keys(Keys.ARROW_RIGHT)
+            self.js("uhr_vor(33)")
+        self.assertEqual(self.js("return document.getElementById('L_fein').textContent"), "55")
+        self.js("uhr_vor(299 - 33)")
+        self.assertEqual(self.js("return window.ansagen"), [], "a notice before 300 ms of rest")
+        self.js("uhr_vor(1)")
+        ansagen = self.js("return window.ansagen")
+        self.assertEqual(len(ansagen), 1, ansagen)
+        self.assertIn("Spiegellinie von 55 Kilohertz", ansagen[0])
+        self.js("uhr_vor(5000)")
+        self.assertEqual(len(self.js("return window.ansagen")), 1, "a second notice after the first")
+
     # ---- Focus ring
 
     def test_the_focus_ring_is_wide_and_stands_out_on_every_background(self):
