@@ -235,7 +235,7 @@ class Seite(Browser, unittest.TestCase):
         # f sperr 50.5 kHz mirrors into 40 kHz, which passes.
         self.oeffnen("#signal=eine&f-ein=60&f-sperr=50.5&t-max=40")
         text = "\n".join(self.browser.find_element("id", p.get_attribute("aria-describedby")).get_attribute(
-            "textContent") for p in self.browser.find_elements("css selector", "#diagrammzugang [role=group]"))
+            "textContent") for p in self.browser.find_elements("css selector", "#diagrammzugang [role=gridcell][aria-describedby]"))
         self.assertIn("Linienspektrum des Ausgangssignals: idealer Tiefpass mit f sperr 50,5 Kilohertz, "
                       "2 Linien durchgelassen, 2 gesperrt. Linie bei 40 Kilohertz ist die Spiegellinie von "
                       "60 Kilohertz, Aliasing.", text)

@@ -137,14 +137,19 @@ class Zugang(seite_test.Browser, unittest.TestCase):
         namen = [self.wert(k, "name") for k in knoten]
         self.assertIn("Diagramme", namen)
         rollen = {self.wert(k, "name"): self.wert(k, "role") for k in knoten}
-        self.assertEqual(rollen.get("Diagramme"), "application")
+        # A grid: Orca (43) switches to focus mode for it and hands the page
+        # the arrow keys; for an "application" it stayed in browse mode.
+        self.assertEqual(rollen.get("Diagramme"), "grid")
         beschreibungen = [self.wert(k, "description") for k in knoten]
+        # A row of the grid takes its name from its one cell, the plot; a
+        # screen reader reads the cell, not the row as well.
+        zellen = [self.wert(k, "name") for k in knoten if self.wert(k, "role") != "row"]
         for d, name in enumerate(NAMEN):
             with self.subTest(name):
-                self.assertEqual(namen.count(name), 1)
+                self.assertEqual(zellen.count(name), 1)
                 beschreibung = dump["Diagramme/%d.zugang.beschreibung" % d]
                 self.assertEqual(beschreibungen.count(beschreibung), 1)
-                k = knoten[namen.index(name)]
+                k = next(k for k in knoten if self.wert(k, "name") == name and self.wert(k, "role") != "row")
                 self.assertEqual(self.wert(k, "description"), beschreibung)
                 # The title once: the sentence starts with it, nothing repeats it.
                 self.assertFalse(beschreibung.startswith(name + ": " + name))
@@ -172,6 +177,10 @@ class Zugang(seite_test.Browser, unittest.TestCase):
         self.js("document.getElementById('Bende').focus()")
         self.tasten(Keys.TAB)
         self.assertEqual(self.js("return document.activeElement.id"), "diagrammzugang")
+        # First the grid itself has the focus (so a screen reader enters
+        # focus mode), a moment later the selected plot is the active node.
+        WebDriverWait(self.browser, 5).until(lambda b: b.execute_script(
+            "return document.getElementById('diagrammzugang').getAttribute('aria-activedescendant')"))
         self.assertEqual(self.aktiver_name(), NAMEN[0])
         self.assertFalse(self.js("return document.getElementById('zugang_zeiger').hidden"))
         faelle = [

@@ -4,11 +4,11 @@
 // moves the selection, the notice after each action, the page's colours in
 // high contrast.
 //
-// #diagrammzugang (role "application", so a screen reader's browse mode
-// hands the arrow keys to the page) holds the six plots, each named and
-// described; aria-activedescendant names the selected plot or, inside it,
-// the one node that stands for the selected element, named with its
-// readout. The cursor is a frame over the canvas, never drawn into it.
+// #diagrammzugang (role "grid", so that a screen reader switches to focus
+// mode and hands the arrow keys to the page) holds the six plots as rows,
+// each plot a cell named and described; aria-activedescendant names the
+// selected plot or, beside it in its row, the node that stands for the
+// selected element, named with its readout. The cursor is a frame over the canvas, never drawn into it.
 const $ = (id) => document.getElementById(id);
 
 // The keys of the plots, as Diagrammtaste numbers them.
@@ -28,19 +28,28 @@ export class Zugang {
     this.elemente = [];
     this.feld = $("diagrammzugang");
     this.zeiger = $("zugang_zeiger");
-    this.element = document.createElement("div");
-    this.element.id = "zugang_element";
-    this.element.setAttribute("role", "img");
+    // Two nodes take turns standing for the selected element: a screen
+    // reader reads a new active node, but not always a renamed one.
+    this.knoten = [0, 1].map((k) => {
+      const e = document.createElement("div");
+      e.id = `zugang_element${k}`;
+      e.setAttribute("role", "gridcell");
+      return e;
+    });
+    this.element = this.knoten[0];
     this.plots = [0, 1, 2, 3, 4, 5].map((d) => {
+      const zeile = document.createElement("div");
+      zeile.setAttribute("role", "row");
       const p = document.createElement("div");
       p.id = `zugang_plot${d}`;
-      p.setAttribute("role", "group");
+      p.setAttribute("role", "gridcell");
       p.setAttribute("aria-label", this.M.UTF8ToString(this.M._mr_diagrammname(d)));
       const b = document.createElement("div");
       b.id = `zugang_text${d}`;
       b.hidden = true;
       p.setAttribute("aria-describedby", b.id);
-      this.feld.append(p, b);
+      zeile.append(p);
+      this.feld.append(zeile, b);
       return p;
     });
     // The compact layout's canvases, one per plot, by its name.
@@ -48,10 +57,22 @@ export class Zugang {
       l.canvas.setAttribute("role", "img");
       l.canvas.setAttribute("aria-label", this.plots[d].getAttribute("aria-label"));
     });
-    this.feld.setAttribute("aria-activedescendant", this.plots[0].id);
+    // Focus lands on the application itself, without an active node, so
+    // that a screen reader sees an application and hands it the arrow keys
+    // (Orca stays in browse mode when focus lands on a plain group inside
+    // it); a moment later the selected plot becomes the active node and is
+    // read.
     this.feld.addEventListener("keydown", (ev) => this.taste(ev));
-    this.feld.addEventListener("focus", () => (this.veraltet ? this.waehlen(-1) : this.zeigen()));
-    this.feld.addEventListener("blur", () => { this.zeiger.hidden = true; });
+    this.feld.addEventListener("focus", () => {
+      this.feld.removeAttribute("aria-activedescendant");
+      clearTimeout(this.betreten);
+      this.betreten = setTimeout(() => this.waehlen(-1), 100);
+    });
+    this.feld.addEventListener("blur", () => {
+      clearTimeout(this.betreten);
+      this.feld.removeAttribute("aria-activedescendant");
+      this.zeiger.hidden = true;
+    });
     window.addEventListener("resize", () => this.zeigen());
   }
 
@@ -78,13 +99,20 @@ export class Zugang {
     this.wahl = { d: Math.floor(w / 1000000), i: (w % 1000000) - 1 };
     const plot = this.plots[this.wahl.d];
     if (this.wahl.i < 0) {
-      this.element.remove();
       this.feld.setAttribute("aria-activedescendant", plot.id);
+      // Removed once the plot is the active node: a screen reader that
+      // saw its focus vanish would start reading the table from the top.
+      setTimeout(() => { if (this.wahl.i < 0) this.knoten.forEach((e) => e.remove()); }, 100);
     } else {
-      this.element.setAttribute("aria-label", this.elemente_von(this.wahl.d)[this.wahl.i].name);
-      if (this.element.parentNode !== plot) plot.append(this.element);
-      this.feld.setAttribute("aria-activedescendant", "");  // a new active node, even where the id stays
-      this.feld.setAttribute("aria-activedescendant", this.element.id);
+      const name = this.elemente_von(this.wahl.d)[this.wahl.i].name;
+      const aktiv = this.feld.getAttribute("aria-activedescendant") === this.element.id;
+      if (!aktiv || this.element.previousSibling !== plot || this.element.getAttribute("aria-label") !== name) {
+        this.element.remove();
+        this.element = this.knoten[this.element === this.knoten[0] ? 1 : 0];
+        this.element.setAttribute("aria-label", name);
+        plot.after(this.element);
+        this.feld.setAttribute("aria-activedescendant", this.element.id);
+      }
     }
     this.zeigen();
   }
