@@ -176,7 +176,7 @@ def main():
         return
     while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0:
         time.sleep(2)
-    with tempfile.TemporaryDirectory(prefix="orca-seite-") as tmp:
+    with tempfile.TemporaryDirectory(prefix="orca-seite-", ignore_cleanup_errors=True) as tmp:
         laufzeit = os.path.join(tmp, "laufzeit")
         os.makedirs(laufzeit, mode=0o700)
         env = dict(os.environ, HOME=tmp, XDG_CONFIG_HOME=os.path.join(tmp, "config"),
