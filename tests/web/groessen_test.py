@@ -15,19 +15,18 @@
 (At 1016 × 706, ratio 1, the canvas equals the desktop's picture: seite_test.py.)
 """
 import base64
-import functools
-import http.server
+import os
 import struct
 import sys
 import tempfile
-import threading
 import time
 import unittest
 import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import seite_test  # noqa: E402  (the browser and the served site)
 
 SITE = None
 
@@ -95,26 +94,13 @@ def png_lesen(daten):
     return breite, hoehe, zeilen
 
 
-class Stumm(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class Groessen(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Stumm, directory=SITE))
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.adresse = "http://127.0.0.1:%d/index.html" % cls.server.server_address[1]
+        cls.server, cls.adresse = seite_test.ausliefern(SITE)
         cls.profil = tempfile.TemporaryDirectory()
-        o = webdriver.ChromeOptions()
-        o.binary_location = "/usr/bin/chromium"
-        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                  "--disable-component-update", "--disable-sync", "--no-first-run", "--window-size=1100,900",
-                  "--user-data-dir=" + cls.profil.name):
-            o.add_argument(a)
-        cls.b = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+        cls.b = seite_test.chromium(cls.profil.name)
         cls.b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SCHRIFTEN})
 
     @classmethod

@@ -17,7 +17,6 @@ platform around it, in headless Chromium against the desktop program.
   initializes, reports the lesson completed, commits, and finishes when left;
   the package's imsmanifest.xml names index.html and only files it holds.
 """
-import base64
 import html.parser
 import os
 import shutil
@@ -30,8 +29,6 @@ import urllib.parse
 import zipfile
 from xml.etree import ElementTree
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 HIER = os.path.dirname(os.path.abspath(__file__))
@@ -48,13 +45,7 @@ AUS_DATEI = "Direkt aus dem Dateisystem geöffnet, kann diese Seite nicht starte
 
 
 def chromium(profil):
-    o = webdriver.ChromeOptions()
-    o.binary_location = "/usr/bin/chromium"
-    for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--no-first-run", "--force-device-scale-factor=1",
-              "--window-size=1100,900", "--user-data-dir=" + profil):
-        o.add_argument(a)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+    return seite_test.chromium(profil, "--force-device-scale-factor=1")
 
 
 class Kopf(html.parser.HTMLParser):

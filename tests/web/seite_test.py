@@ -94,25 +94,36 @@ class Stumm(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def ausliefern(site):
+    """The site served from here on a free port: the server and the page's address."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Stumm, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, "http://127.0.0.1:%d/index.html" % server.server_address[1]
+
+
+def chromium(profil, *argumente, prefs=None):
+    """Headless Chromium in a window of 1100 × 900 with its own profile folder,
+    nothing fetched on its own; further command-line arguments after those."""
+    o = webdriver.ChromeOptions()
+    o.binary_location = "/usr/bin/chromium"
+    for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--no-first-run", "--window-size=1100,900",
+              "--user-data-dir=" + profil, *argumente):
+        o.add_argument(a)
+    if prefs:
+        o.add_experimental_option("prefs", prefs)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+
+
 class Browser:
     """Headless Chromium at device pixel ratio FAKTOR on the site, served from here."""
     FAKTOR = 1
 
     @classmethod
     def setUpClass(cls):
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                                     functools.partial(Stumm, directory=SITE))
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.adresse = "http://127.0.0.1:%d/index.html" % cls.server.server_address[1]
+        cls.server, cls.adresse = ausliefern(SITE)
         cls.profil = tempfile.TemporaryDirectory()
-        o = webdriver.ChromeOptions()
-        o.binary_location = "/usr/bin/chromium"
-        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                  "--disable-component-update", "--disable-sync", "--no-first-run",
-                  "--force-device-scale-factor=%d" % cls.FAKTOR, "--window-size=1100,900",
-                  "--user-data-dir=" + cls.profil.name):
-            o.add_argument(a)
-        cls.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+        cls.browser = chromium(cls.profil.name, "--force-device-scale-factor=%d" % cls.FAKTOR)
 
     @classmethod
     def tearDownClass(cls):

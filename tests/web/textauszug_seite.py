@@ -16,17 +16,15 @@ written there (scripts/textauszug.sh). The language is
 MUSTROLAN_TEXTAUSZUG_SPRACHE, "de" where unset; Chromium runs in it.
 """
 import difflib
-import functools
-import http.server
 import os
 import sys
 import tempfile
-import threading
 import unicodedata
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import seite_test  # noqa: E402  (the browser and the served site)
 
 SPRACHE = os.environ.get("MUSTROLAN_TEXTAUSZUG_SPRACHE") or "de"
 CHROMIUM_SPRACHE = {"de": "de-DE"}
@@ -121,21 +119,11 @@ return aus;
 
 class Seite:
     def __init__(self, site):
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Stumm, directory=site))
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.adresse = "http://127.0.0.1:%d/index.html" % self.server.server_address[1]
+        self.server, self.adresse = seite_test.ausliefern(site)
         self.profil = tempfile.TemporaryDirectory()
-        o = webdriver.ChromeOptions()
-        o.binary_location = "/usr/bin/chromium"
         sprache = CHROMIUM_SPRACHE[SPRACHE]
-        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                  "--disable-component-update", "--disable-sync", "--no-first-run",
-                  "--force-device-scale-factor=1", "--window-size=1100,900", "--lang=" + sprache,
-                  "--user-data-dir=" + self.profil.name):
-            o.add_argument(a)
-        o.add_experimental_option("prefs", {"intl.accept_languages": sprache})
-        self.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+        self.browser = seite_test.chromium(self.profil.name, "--force-device-scale-factor=1", "--lang=" + sprache,
+                                           prefs={"intl.accept_languages": sprache})
         self.browser.execute_cdp_cmd("Accessibility.enable", {})
 
     def schliessen(self):
@@ -206,11 +194,6 @@ class Seite:
                                                              pointerType: 'mouse', bubbles: true}));
             const a = document.getElementById('ablesung');
             return a.hidden ? '(nichts)' : a.textContent;""", x, y)
-
-
-class Stumm(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
 
 
 def auszug(site):
