@@ -117,7 +117,7 @@ const Fall FAELLE[] = {
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
      "Spiegellinie der Komponente 10 neben +f_s: f_s \u2212 f_10 = 100 \u2212 50 = 50 kHz\n\n"
      // Phases 0: e^(j0) + e^(−j0) = 2.
-     "Die 2 Linien bei f = 50 kHz fallen zusammen: ihre Summe hat die Amplitude 2 und die Phase 0°."},
+     "Die 2 Linien bei f = 50 kHz fallen zusammen: ihre Summe hat die Amplitude 2 und die Phase 0 Grad."},
     {"band: beside both, output", RECHTECK, 10, 50, 3, 644, 600,
      "Linienspektrum des rekonstruierten Signals\n\n"
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
@@ -126,7 +126,7 @@ const Fall FAELLE[] = {
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
      "Spiegellinie der Komponente 10 neben +f_s: f_s \u2212 f_10 = 100 \u2212 50 = 50 kHz\n"
      "vom Tiefpass durchgelassen: |f| = 50 kHz < f_sperr = 50.5 kHz\n\n"
-     "Die 2 Linien bei f = 50 kHz fallen zusammen: ihre Summe hat die Amplitude 2 und die Phase 0°."},
+     "Die 2 Linien bei f = 50 kHz fallen zusammen: ihre Summe hat die Amplitude 2 und die Phase 0 Grad."},
     {"band: left of the wide image only", RECHTECK, 10, 50, 3, 641, 350,
      "Linienspektrum des PAM-Signals\n\n"
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
@@ -226,11 +226,11 @@ TEST(AblesungZusammen, TheSumOfLinesThatFallOntoEachOther) {
   const struct {
     int grad;
     const char* summe;
-  } faelle[] = {{0, "Amplitude 2 und die Phase 0°"},
-                {60, "Amplitude 1 und die Phase 0°"},
-                {90, "Amplitude 0 und die Phase 0°"},
-                {120, "Amplitude 1 und die Phase 180°"},
-                {150, "Amplitude 1.732 und die Phase 180°"}};
+  } faelle[] = {{0, "Amplitude 2 und die Phase 0 Grad"},
+                {60, "Amplitude 1 und die Phase 0 Grad"},
+                {90, "Amplitude 0 und die Phase 0 Grad"},
+                {120, "Amplitude 1 und die Phase 180 Grad"},
+                {150, "Amplitude 1.732 und die Phase 180 Grad"}};
   for (const auto& f : faelle) {
     Zustand z;
     signalart_setzen(z, EINE);
