@@ -27,6 +27,7 @@
 #include "ui/bilder/ausgabe.h"
 #include "ui/dialoge.h"
 #include "ui/fenster/zoom.h"
+#include "ui/fenster/zoomstil.h"
 #include "ui/qtext.h"
 
 // Rows of strings under a header: what the table shows is exactly what the
@@ -173,7 +174,6 @@ Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
   setTabOrder(abtastwerte_, kopieren_knopf);
   setTabOrder(kopieren_knopf, speichern_knopf);
   setTabOrder(speichern_knopf, schliessen_knopf);
-  einstellung_->setFocus();
   resize(GROESSE);
 }
 
@@ -214,10 +214,9 @@ void Wertefenster::auffrischen() {
 }
 
 Real Wertefenster::faktor() const {
-  const QFont grund = QApplication::font();
-  if (font().pointSizeF() > 0 && grund.pointSizeF() > 0) return font().pointSizeF() / grund.pointSizeF();
-  if (font().pixelSize() > 0 && grund.pixelSize() > 0) return static_cast<Real>(font().pixelSize()) / grund.pixelSize();
-  return 1;
+  // The main window hands its zoom's style to its other windows.
+  const auto* stil = dynamic_cast<const Zoomstil*>(style());
+  return stil ? stil->faktor() : 1;
 }
 
 void Wertefenster::anpassen() {
@@ -230,10 +229,16 @@ void Wertefenster::anpassen() {
     t->verticalHeader()->setDefaultSectionSize(zeile);
     t->resizeColumnsToContents();
   }
+  // The labels and buttons take their sizes for the font now, so that the
+  // window's least size is the font's too.
+  layout()->invalidate();
+  layout()->activate();
   // The window grows with the zoom, at least as wide as the lines' columns,
   // never past the screen.
   int breite = linien_->frameWidth() * 2 + linien_->verticalScrollBar()->sizeHint().width();
-  for (int c = 0; c < linienmodell_->columnCount({}); ++c) breite += linien_->columnWidth(c);
+  // What the columns need, not what they have: the last one stretches.
+  for (int c = 0; c < linienmodell_->columnCount({}); ++c)
+    breite += std::max(static_cast<const QAbstractItemView*>(linien_)->sizeHintForColumn(c), linien_->horizontalHeader()->sectionSizeHint(c));
   const QMargins rand = layout()->contentsMargins();
   QSize g(std::max(skaliert(GROESSE.width(), faktor()), breite + rand.left() + rand.right()),
           skaliert(GROESSE.height(), faktor()));
@@ -270,6 +275,8 @@ void Wertefenster::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (veraltet_) auffrischen();
   anpassen();
+  // Opened, it reads the setting first.
+  einstellung_->setFocus(Qt::OtherFocusReason);
 }
 
 void Wertefenster::keyPressEvent(QKeyEvent* e) {
