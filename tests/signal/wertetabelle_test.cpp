@@ -218,3 +218,31 @@ TEST(Wertetabelle, EveryRowHasTenFields) {
     }
   }
 }
+
+namespace {
+
+// A field that holds the separator, a quote or a line break goes in double
+// quotes with its quotes doubled (RFC 4180); every other field as it is.
+TEST(Wertetabelle, FieldsThatNeedQuotesGetThem) {
+  const struct {
+    const char* feld;
+    const char* csv;
+  } faelle[] = {
+      {"mustrolan --f-ein 60", "mustrolan --f-ein 60"},
+      {"a;b", "\"a;b\""},
+      {"sagt \"hallo\"", "\"sagt \"\"hallo\"\"\""},
+      {"zwei\r\nZeilen", "\"zwei\r\nZeilen\""},
+      {"eine\nZeile", "\"eine\nZeile\""},
+  };
+  for (const auto& f : faelle) {
+    Wertetabelle t;
+    t.befehlszeile = f.feld;
+    const std::string csv = wertetabelle_csv(t);
+    const std::string erwartet = BOM + f.csv + "\r\n" + KOPF + "\r\n";
+    EXPECT_EQ(csv, erwartet) << f.feld;
+    // The clipboard's text has no first row and no quotes.
+    EXPECT_EQ(wertetabelle_text(t).find(f.feld), std::string::npos);
+  }
+}
+
+}  // namespace
