@@ -107,6 +107,31 @@ std::vector<Treffer> linien_unter(const Zustand& z, Panel p, int x, int y) {
   return treffer;
 }
 
+// Lines under the point that fall onto each other, with their sum; empty
+// where none do.
+std::string zusammen_ablesen(const Zustand& z, Panel p, const std::vector<Treffer>& treffer) {
+  if (z.n_komp < 1 || treffer.size() < 2) return {};
+  const std::vector<Spektrallinie> alle = spektrallinien(z, p);
+  std::string s;
+  std::vector<bool> erledigt(treffer.size());
+  for (std::size_t a = 0; a < treffer.size(); ++a) {
+    if (erledigt[a]) continue;
+    std::vector<Spektrallinie> gruppe{alle[static_cast<std::size_t>(treffer[a].j - 1)]};
+    for (std::size_t b = a + 1; b < treffer.size(); ++b) {
+      const Spektrallinie& l = alle[static_cast<std::size_t>(treffer[b].j - 1)];
+      if (fallen_zusammen(l.f, gruppe.front().f)) {
+        gruppe.push_back(l);
+        erledigt[b] = true;
+      }
+    }
+    if (gruppe.size() < 2) continue;
+    const Liniensumme summe = liniensumme(gruppe);
+    s += "\n\n" + text(T::ablesung_zusammen, {nummer(static_cast<int>(gruppe.size())), khz(gruppe.front().f),
+                                              zahl(summe.A, 3), zahl(summe.phase * 180 / PI, 1)});
+  }
+  return s;
+}
+
 std::string spektrumablesung(const Zustand& z, Panel p, int x, int y) {
   const std::vector<Treffer> treffer = linien_unter(z, p, x, y);
   const T titel = p == Panel::eingang ? T::name_spektrum_eingang
@@ -118,6 +143,7 @@ std::string spektrumablesung(const Zustand& z, Panel p, int x, int y) {
       const Linie& l = p == Panel::eingang ? z.spektrum_ein[t.j] : z.spektrum_pam[t.j];
       s += "\n\n" + linientext(z, p, t.j, l);
     }
+    s += zusammen_ablesen(z, p, treffer);
     return s;
   }
   if (p != Panel::ausgang) return {};

@@ -40,15 +40,29 @@ std::vector<Spektrallinie> aliaslinien(const Zustand& z, bool nur_durchgelassene
   return a;
 }
 
+// Where the image line l falls onto a baseband line (a component at f_s/2):
+// which, and the sum of the two; empty otherwise.
+std::string zusammensatz(const Zustand& z, const Spektrallinie& l) {
+  const std::vector<Spektrallinie> pam = spektrallinien(z, Spektrum::pam);
+  std::vector<Spektrallinie> gruppe{l};
+  for (const Spektrallinie& b : pam)
+    if (b.herkunft.art == Linienart::basisband && fallen_zusammen(b.f, l.f)) gruppe.push_back(b);
+  if (gruppe.size() < 2) return {};
+  const Liniensumme summe = liniensumme(gruppe);
+  return text(T::spiegelsatz_zusammen, {std::to_string(gruppe[1].herkunft.komponente), sprechzahl(summe.A),
+                                        sprechzahl(summe.phase * 180 / PI, 1)});
+}
+
 // "Linie bei 40 Kilohertz ist die Spiegellinie von 60 Kilohertz", and how
-// many more there are.
+// many more there are; where that line falls onto a baseband line, the sum.
 std::string spiegelsatz(const Zustand& z, const std::vector<Spektrallinie>& a) {
   const Spektrallinie& l = a.front();
   const std::string linie = sprech_khz(l.f), von = sprech_khz(z.f_komp[l.herkunft.komponente]);
-  if (a.size() == 1) return text(T::spiegelsatz, {linie, von});
+  if (a.size() == 1) return text(T::spiegelsatz, {linie, von}) + zusammensatz(z, l);
   const int weitere = static_cast<int>(a.size()) - 1;
   return einsetzen(mehrzahl(weitere, T::spiegelsatz_eine_weitere, T::spiegelsatz_weitere),
-                   {linie, von, std::to_string(weitere)});
+                   {linie, von, std::to_string(weitere)}) +
+         zusammensatz(z, l);
 }
 
 // The output equals the input when the low-pass passes every baseband line
@@ -190,8 +204,25 @@ std::vector<Diagrammelement> diagrammelemente(const Zustand& z, Diagramm d) {
   std::vector<Linienstelle> linien = gezeichnete_linien(z, s);
   std::stable_sort(linien.begin(), linien.end(),
                    [](const Linienstelle& a, const Linienstelle& b) { return a.pixel.links < b.pixel.links; });
-  for (const Linienstelle& l : linien)
-    e.push_back({ablesung(z, l.pixel.links, l.pixel.unten - 1), l.pixel});
+  // Lines that fall onto each other are one element: read where the pixels
+  // of all of them lie, it names each and their sum.
+  const auto frequenz = [&](const Linienstelle& l) {
+    return s == Spektrum::eingang ? z.spektrum_ein[l.j].f : z.spektrum_pam[l.j].f;
+  };
+  for (std::size_t i = 0; i < linien.size();) {
+    Rechteck r = linien[i].pixel;
+    int x = r.links, y_unten = r.unten;
+    std::size_t bis = i + 1;
+    for (; bis < linien.size() && fallen_zusammen(frequenz(linien[bis]), frequenz(linien[i])); ++bis) {
+      const Rechteck& p = linien[bis].pixel;
+      r = {std::min(r.links, p.links), std::min(r.oben, p.oben), std::max(r.rechts, p.rechts),
+           std::max(r.unten, p.unten)};
+      x = std::max(x, p.links);
+      y_unten = std::min(y_unten, p.unten);
+    }
+    e.push_back({ablesung(z, x, y_unten - 1), r});
+    i = bis;
+  }
   return e;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <limits>
+#include <vector>
 
+#include "signal/spektrallinien.h"
 #include "signal/zahltext.h"
 
 namespace {
@@ -43,6 +45,32 @@ const char* signalname(const Zustand& z) {
   return "eine_frequenz";
 }
 
+// The groups of spektrum_pam's lines at one frequency, with their sum:
+// [{"linien": [j, …], "f": …, "A": …, "phase": …}, …]; empty where no lines
+// fall onto each other.
+std::string zusammenfallend(const Zustand& z) {
+  if (z.n_komp < 1) return {};
+  const std::vector<Spektrallinie> linien = spektrallinien(z, Spektrum::pam);
+  std::vector<bool> erledigt(linien.size());
+  std::string s;
+  for (std::size_t a = 0; a < linien.size(); ++a) {
+    if (erledigt[a]) continue;
+    std::vector<Spektrallinie> gruppe{linien[a]};
+    std::string nummern = std::to_string(a + 1);
+    for (std::size_t b = a + 1; b < linien.size(); ++b)
+      if (fallen_zusammen(linien[b].f, linien[a].f)) {
+        gruppe.push_back(linien[b]);
+        nummern += ", " + std::to_string(b + 1);
+        erledigt[b] = true;
+      }
+    if (gruppe.size() < 2) continue;
+    const Liniensumme summe = liniensumme(gruppe);
+    s += (s.empty() ? "\n    " : ",\n    ") + std::string("{\"linien\": [") + nummern + "], \"f\": " +
+         zahl(linien[a].f) + ", \"A\": " + zahl(summe.A) + ", \"phase\": " + zahl(summe.phase) + "}";
+  }
+  return s.empty() ? s : "[" + s + "]";
+}
+
 }  // namespace
 
 std::string daten_json(const Zustand& z) {
@@ -69,6 +97,8 @@ std::string daten_json(const Zustand& z) {
   feld("u_max", zahl(z.u_max));
   feld("spektrum_ein", linien(z.spektrum_ein, 2 * z.n_komp));
   feld("spektrum_pam", linien(z.spektrum_pam, z.n_linien));
-  feld("n_linien", std::to_string(z.n_linien), true);
+  const std::string zusammen = zusammenfallend(z);
+  feld("n_linien", std::to_string(z.n_linien), zusammen.empty());
+  if (!zusammen.empty()) feld("zusammenfallend", zusammen, true);
   return s + "}\n";
 }

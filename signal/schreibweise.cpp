@@ -282,6 +282,12 @@ std::string optionen_schreiben(const Einstellungen& e) {
   return s;
 }
 
+std::string befehlszeile_einstellung(const Zustand& z, bool kontrast) {
+  Einstellungen e = einstellungen_aus_zustand(z, Phasenform::kurz);
+  e.kontrast = kontrast;
+  return "mustrolan " + optionen_schreiben(e);
+}
+
 std::string szenario_optionen(const Szenario& s) { return optionen_schreiben(szenario_einstellungen(s)); }
 
 std::string adresse_schreiben(const Einstellungen& e) {

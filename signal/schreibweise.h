@@ -63,6 +63,11 @@ std::optional<std::string> wert_schreiben(Einstellung art, const Einstellungen& 
 // "--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0".
 std::string optionen_schreiben(const Einstellungen& e);
 
+// The command line that opens the state's setting again, the phases in
+// their short form: "mustrolan --signal eine --f-ein 60 --f-sperr 50.5
+// --t-max 40 --phasen 0", with --kontrast where asked for.
+std::string befehlszeile_einstellung(const Zustand& z, bool kontrast = false);
+
 // A scenario's setting as command-line options, in the syntax the command
 // line takes: "--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0".
 std::string szenario_optionen(const Szenario& s);

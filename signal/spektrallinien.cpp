@@ -1,5 +1,7 @@
 #include "signal/spektrallinien.h"
 
+#include <complex>
+
 #include "signal/texte/sprache.h"
 
 Herkunft herkunft(const Zustand& z, Spektrum s, int j) {
@@ -45,4 +47,19 @@ std::vector<Spektrallinie> spektrallinien(const Zustand& z, Spektrum s) {
     linien.push_back({l.f, l.A, linienphase(z, h), h, durchgelassen(z, l.f)});
   }
   return linien;
+}
+
+Liniensumme liniensumme(const std::vector<Spektrallinie>& linien) {
+  std::complex<Real> summe;
+  Real betraege = 0;
+  for (const Spektrallinie& l : linien) {
+    summe += std::polar(l.A, l.phase);
+    betraege += l.A;
+  }
+  // What rounding leaves of a cancelled part is no part of the sum.
+  const Real rest = betraege * 1e-12L;
+  const Real re = std::fabs(summe.real()) < rest ? 0 : summe.real();
+  const Real im = std::fabs(summe.imag()) < rest ? 0 : summe.imag();
+  if (re == 0 && im == 0) return {0, 0};
+  return {std::hypot(re, im), std::atan2(im, re)};
 }

@@ -55,3 +55,14 @@ struct Spektrallinie {
 // The filled lines of a spectrum in the order of its table: 2 n_komp entries
 // of spektrum_ein, or n_linien of spektrum_pam.
 std::vector<Spektrallinie> spektrallinien(const Zustand& z, Spektrum s);
+
+// Lines of one spectrum at the same frequency fall onto each other: there the
+// signal is their sum, one cosine whose amplitude and phase are those of the
+// sum of the lines' phasors A e^(jφ). Two lines coincide where their
+// frequencies differ by less than a millihertz (only rounding apart).
+inline bool fallen_zusammen(Real f_a, Real f_b) { return std::fabs(f_a - f_b) < 1e-3L; }
+struct Liniensumme {
+  Real A;      // 0 where the lines cancel (below 1e-12 of their amplitudes)
+  Real phase;  // in radians, −π < phase ≤ π; 0 where A is 0
+};
+Liniensumme liniensumme(const std::vector<Spektrallinie>& linien);

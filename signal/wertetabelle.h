@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "signal/spektrallinien.h"
@@ -17,6 +18,9 @@ struct Linienzeile {
   Real phase_grad;  // in degrees
   Herkunft herkunft;
   std::optional<bool> durchgelassen;  // set in the output spectrum only
+  // 0: one line. n ≥ 2: the sum of the n lines before this row, which fall
+  // onto each other (A and phase those of the sum, herkunft the first's).
+  int zusammen = 0;
 };
 
 struct Abtastzeile {
@@ -26,12 +30,18 @@ struct Abtastzeile {
 };
 
 struct Wertetabelle {
+  std::string befehlszeile;  // the command line that opens the setting again
   std::vector<Linienzeile> linien;  // input, PAM, output; each by rising frequency
   std::vector<Abtastzeile> abtastwerte;  // k = 0 … n_abtast
 };
 
-// Reads the state as berechnen left it.
+// Reads the state as berechnen left it. Where lines of a spectrum fall onto
+// each other, a row with their sum follows them.
 Wertetabelle wertetabelle(const Zustand& z);
+
+// The setting above the table: "eine Frequenz, f ein = 60 kHz, f sperr =
+// 50.50 kHz, f s = 100 kHz, 6 Abtastwerte (k = 0 … 5)".
+std::string wertetabelle_einstellung(const Zustand& z);
 
 // "Eingangsspektrum", "PAM-Spektrum" or "Ausgangsspektrum", in the language
 // in force (signal/texte/vorlesung.inc).

@@ -20,12 +20,21 @@ std::string zahl(Real x) {
   return s;
 }
 
+// A CSV field: in double quotes, its quotes doubled, where it holds the
+// separator, a quote or a line break (RFC 4180); as it is otherwise.
+std::string csv_feld(const std::string& f) {
+  if (f.find_first_of(";\"\r\n") == std::string::npos) return f;
+  std::string s = "\"";
+  for (char c : f) s += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return s + '"';
+}
+
 std::string zeile(const std::vector<std::string>& felder, char trenner, const char* ende) {
   std::string s;
   bool erstes = true;
   for (const std::string& f : felder) {
     if (!erstes) s += trenner;
-    s += f;
+    s += trenner == ';' ? csv_feld(f) : f;
     erstes = false;
   }
   return s + ende;
@@ -47,19 +56,28 @@ std::vector<std::string> wertetabelle_kopf() {
 
 std::vector<std::vector<std::string>> wertetabelle_felder(const Wertetabelle& t) {
   std::vector<std::vector<std::string>> z;
-  // No text holds a semicolon, a tab, a quote or a line break: none needs quotes.
+  // No text holds a tab or a line break.
   for (const Linienzeile& l : t.linien) {
     const std::string tiefpass = !l.durchgelassen    ? std::string()
                                  : *l.durchgelassen ? text(T::tabelle_durchgelassen)
                                                     : text(T::tabelle_gesperrt);
+    const std::string herkunft =
+        l.zusammen > 0 ? text(T::tabelle_summe, {std::to_string(l.zusammen)}) : herkunft_text(l.herkunft);
     z.push_back({spektrum_name(l.spektrum), zahl(l.f_khz), zahl(l.f_relativ), zahl(l.A), zahl(l.phase_grad),
-                 herkunft_text(l.herkunft), tiefpass, "", "", ""});
+                 herkunft, tiefpass, "", "", ""});
   }
   for (const Abtastzeile& a : t.abtastwerte)
     z.push_back({text(T::tabelle_abtastwerte), "", "", "", "", "", "", std::to_string(a.k), zahl(a.t_us), zahl(a.u)});
   return z;
 }
 
-std::string wertetabelle_csv(const Wertetabelle& t) { return "\xEF\xBB\xBF" + schreiben(t, ';', "\r\n"); }
+bool wertetabelle_rechts(std::size_t spalte) {
+  // Tabelle, Herkunft and Tiefpass are words; every other column holds numbers.
+  return spalte != 0 && spalte != 5 && spalte != 6;
+}
+
+std::string wertetabelle_csv(const Wertetabelle& t) {
+  return "\xEF\xBB\xBF" + zeile({t.befehlszeile}, ';', "\r\n") + schreiben(t, ';', "\r\n");
+}
 
 std::string wertetabelle_text(const Wertetabelle& t) { return schreiben(t, '\t', "\n"); }

@@ -5,12 +5,15 @@
 #include "signal/wertetabelle.h"
 
 // The table of values as one CSV file for a spreadsheet set to the program's
-// language (German): UTF-8 with a byte-order mark (so the spreadsheet reads
+// language (German): a first row with one field, the command line that
+// opens the setting again (Wertetabelle::befehlszeile), then the header and
+// the rows; UTF-8 with a byte-order mark (so the spreadsheet reads
 // the umlauts and "µ" right), fields separated by semicolons, the language's
 // decimal sign (a comma), numbers with 15 significant digits (as many as a
 // spreadsheet holds), phases in degrees and lines ending in CR LF. The first
 // column names the spectrum, or "Abtastwerte" for the samples; the columns
-// that do not apply to a row stay empty. The words come from the catalogue
+// that do not apply to a row stay empty. A field holding a semicolon, a
+// quote or a line break goes in double quotes (RFC 4180). The words come from the catalogue
 // (signal/texte/vorlesung.inc).
 std::string wertetabelle_csv(const Wertetabelle& t);
 
@@ -24,6 +27,10 @@ std::string wertetabelle_text(const Wertetabelle& t);
 // these strings.
 std::vector<std::string> wertetabelle_kopf();
 std::vector<std::vector<std::string>> wertetabelle_felder(const Wertetabelle& t);
+
+// Whether a column holds numbers, set right-aligned on screen (the window's
+// and the page's tables), or words, set left-aligned.
+bool wertetabelle_rechts(std::size_t spalte);
 
 // Columns of a line's row and of a sample's row among those fields.
 inline constexpr int WERTE_LINIENSPALTEN = 7;   // Tabelle … Tiefpass

@@ -95,9 +95,11 @@ EMSCRIPTEN_KEEPALIVE const char* mr_werkzeug_bytes() { return werkzeuge().text.d
 
 // ---- The table of values. The CSV file as `--tabelle` writes it (bytes in
 // mr_werkzeug_bytes), the text the "Werte" window copies, and the table as
-// JSON: {"kopf": [column names], "linienspalten": n, "abtastspalte": i,
-// "linien": [[fields of a line's row]], "abtastwerte": [[fields of a
-// sample's row]]}, the fields exactly as the CSV holds them.
+// JSON: {"einstellung": the setting line above the tables, "kopf": [column
+// names], "rechts": [whether each column is set right-aligned],
+// "linienspalten": n, "abtastspalte": i, "linien": [[fields of a line's
+// row]], "abtastwerte": [[fields of a sample's row]]}, the fields exactly as
+// the CSV holds them.
 EMSCRIPTEN_KEEPALIVE int mr_werte_csv() {
   werkzeuge().text = wertetabelle_csv(wertetabelle(programm_zustand()));
   return static_cast<int>(werkzeuge().text.size());
@@ -119,7 +121,11 @@ EMSCRIPTEN_KEEPALIVE const char* mr_werte_json() {
     if (i < t.linien.size()) linien += (i ? "," : "") + json_liste(teil(felder[i], 0, trenn));
     else abtastwerte += (i > t.linien.size() ? "," : "") + json_liste(teil(felder[i], abtast, kopf.size()));
   }
-  return behalten("{\"kopf\":" + json_liste(kopf) + ",\"linienspalten\":" + std::to_string(trenn) +
+  std::string rechts = "[";
+  for (std::size_t i = 0; i < kopf.size(); ++i)
+    rechts += std::string(i ? "," : "") + (wertetabelle_rechts(i) ? "true" : "false");
+  return behalten("{\"einstellung\":" + json_text(wertetabelle_einstellung(programm_zustand())) +
+                  ",\"kopf\":" + json_liste(kopf) + ",\"rechts\":" + rechts + "]" + ",\"linienspalten\":" + std::to_string(trenn) +
                   ",\"abtastspalte\":" + std::to_string(abtast) + ",\"linien\":" + linien +
                   "],\"abtastwerte\":" + abtastwerte + "]}");
 }

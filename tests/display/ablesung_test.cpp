@@ -21,6 +21,7 @@
 #include "display/ablauf/zeichnen.h"
 #include "signal/berechnen.h"
 #include "signal/einstellungen.h"
+#include "signal/komponenten.h"
 
 namespace {
 
@@ -114,7 +115,9 @@ const Fall FAELLE[] = {
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
      "Basisbandlinie der Komponente 10 (f_10 = 50 kHz)\n\n"
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
-     "Spiegellinie der Komponente 10 neben +f_s: f_s \u2212 f_10 = 100 \u2212 50 = 50 kHz"},
+     "Spiegellinie der Komponente 10 neben +f_s: f_s \u2212 f_10 = 100 \u2212 50 = 50 kHz\n\n"
+     // Phases 0: e^(j0) + e^(−j0) = 2.
+     "Die 2 Linien bei f = 50 kHz fallen zusammen: ihre Summe hat die Amplitude 2 und die Phase 0 Grad."},
     {"band: beside both, output", RECHTECK, 10, 50, 3, 644, 600,
      "Linienspektrum des rekonstruierten Signals\n\n"
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
@@ -122,7 +125,8 @@ const Fall FAELLE[] = {
      "vom Tiefpass durchgelassen: |f| = 50 kHz < f_sperr = 50.5 kHz\n\n"
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
      "Spiegellinie der Komponente 10 neben +f_s: f_s \u2212 f_10 = 100 \u2212 50 = 50 kHz\n"
-     "vom Tiefpass durchgelassen: |f| = 50 kHz < f_sperr = 50.5 kHz"},
+     "vom Tiefpass durchgelassen: |f| = 50 kHz < f_sperr = 50.5 kHz\n\n"
+     "Die 2 Linien bei f = 50 kHz fallen zusammen: ihre Summe hat die Amplitude 2 und die Phase 0 Grad."},
     {"band: left of the wide image only", RECHTECK, 10, 50, 3, 641, 350,
      "Linienspektrum des PAM-Signals\n\n"
      "f = 50 kHz = 0.50 f_s, Amplitude 1\n"
@@ -213,6 +217,38 @@ TEST_P(Ablesung, SaysWhatLiesThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Punkte, Ablesung, ::testing::ValuesIn(FAELLE));
+
+// A cosine at f_s/2 with phase φ: its line at +50 kHz carries φ, the image
+// f_s − 50 kHz of its line at −50 kHz carries −φ; they fall onto each other
+// and their sum is e^(jφ) + e^(−jφ) = 2 cos φ, a real number: phase 0° where
+// cos φ > 0, 180° where it is negative, and nothing left at φ = 90°.
+TEST(AblesungZusammen, TheSumOfLinesThatFallOntoEachOther) {
+  const struct {
+    int grad;
+    const char* summe;
+  } faelle[] = {{0, "Amplitude 2 und die Phase 0 Grad"},
+                {60, "Amplitude 1 und die Phase 0 Grad"},
+                {90, "Amplitude 0 und die Phase 0 Grad"},
+                {120, "Amplitude 1 und die Phase 180 Grad"},
+                {150, "Amplitude 1.732 und die Phase 180 Grad"}};
+  for (const auto& f : faelle) {
+    Zustand z;
+    signalart_setzen(z, EINE);
+    f_ein_setzen(z, 10);  // 50 kHz, column 643
+    f_sperr_setzen(z, 50);
+    z.phi[1] = phase_aus_grad(f.grad);
+    berechnen(z);
+    const std::string satz =
+        std::string("\n\nDie 2 Linien bei f = 50 kHz fallen zusammen: ihre Summe hat die ") + f.summe + ".";
+    for (const int y : {350, 600}) {  // the PAM and the output spectrum
+      const std::string s = ablesung(z, 643, y);
+      ASSERT_GE(s.size(), satz.size()) << f.grad;
+      EXPECT_EQ(s.substr(s.size() - satz.size()), satz) << f.grad << "° at y " << y << ":\n" << s;
+    }
+    // One line alone says nothing of a sum: the input spectrum.
+    EXPECT_EQ(ablesung(z, 643, 100).find("zusammen"), std::string::npos);
+  }
+}
 
 // Every pixel that the drawing paints in a line colour in the spectrum
 // column has a readout naming a line.

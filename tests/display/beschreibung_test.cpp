@@ -106,6 +106,9 @@ const Lage ALIAS{"alias", EINE, 12, 50, 3};        // 60 kHz: image at 40 kHz pa
 const Lage ZU_ENG{"zu eng", EINE, 1, 2, 3};        // f_sperr 2.5 kHz stops ±5 kHz
 const Lage ZU_WEIT{"zu weit", EINE, 6, 80, 4};     // 30 kHz, f_sperr 80.5: images at ±70 pass
 const Lage BAND{"band", RECHTECK, 10, 50, 3};      // 5 … 50 kHz in 10 steps
+// 50 kHz = f_s/2, phase 0: the image f_s − 50 kHz falls onto the line at
+// 50 kHz, their sum e^(j0) + e^(−j0) = 2 with phase 0.
+const Lage HALB{"halb", EINE, 10, 50, 3};
 
 struct Satz {
   const char* name;
@@ -134,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         Satz{"notice at start-up", START, meldung_spektrum, "Ausgangssignal gleich dem Eingangssignal."},
         Satz{"notice on aliasing", ALIAS, meldung_spektrum,
              "Ausgangsspektrum: Linie bei 40 Kilohertz ist die Spiegellinie von 60 Kilohertz, Aliasing."},
+        Satz{"notice at f_s/2", HALB, meldung_spektrum,
+             "Ausgangsspektrum: Linie bei 50 Kilohertz ist die Spiegellinie von 50 Kilohertz; sie fällt auf die "
+             "Basisbandlinie der Komponente 1, ihre Summe hat die Amplitude 2 und die Phase 0 Grad, Aliasing."},
         Satz{"notice on a stopped baseband", ZU_ENG, meldung_spektrum,
              "Ausgangssignal nicht gleich dem Eingangssignal: der Tiefpass sperrt 2 Basisbandlinien."},
         Satz{"notice on passed images", ZU_WEIT, meldung_spektrum,
@@ -203,6 +209,28 @@ TEST(Diagrammelemente, InputSpectrumAtStartUpHasItsTwoLinesLeftToRight) {
   EXPECT_EQ(e[1].rahmen.links, 541);
 }
 
+// Lines that fall onto each other are one element, which names each of them
+// and their sum: no two elements of a plot sound alike.
+TEST(Diagrammelemente, CoincidingLinesAreOneElementWithTheirSum) {
+  for (const Lage& l : {HALB, BAND})
+    for (Diagramm d : {Diagramm::eingang_spektrum, Diagramm::pam_spektrum, Diagramm::ausgang_spektrum}) {
+      const Zustand z = eingestellt(l);
+      std::vector<std::string> namen;
+      for (const auto& e : diagrammelemente(z, d)) namen.push_back(sprechtext(e.ablesung));
+      for (std::size_t i = 0; i < namen.size(); ++i)
+        for (std::size_t j = i + 1; j < namen.size(); ++j) EXPECT_NE(namen[i], namen[j]) << l.name << " " << i;
+    }
+  // At f_s/2: the lines at −50 and +50 kHz, each with its image.
+  const auto e = diagrammelemente(eingestellt(HALB), Diagramm::ausgang_spektrum);
+  ASSERT_EQ(e.size(), 2u);
+  for (const auto& element : e) {
+    EXPECT_NE(element.ablesung.find("Basisbandlinie der Komponente 1"), std::string::npos) << element.ablesung;
+    EXPECT_NE(element.ablesung.find("Spiegellinie der Komponente 1"), std::string::npos) << element.ablesung;
+    EXPECT_TRUE(element.ablesung.ends_with("fallen zusammen: ihre Summe hat die Amplitude 2 und die Phase 0 Grad."))
+        << element.ablesung;
+  }
+}
+
 TEST(Diagrammelemente, TimePlotsStepThroughGridPointsAndSamples) {
   const Zustand z = eingestellt(START);
   EXPECT_EQ(diagrammelemente(z, Diagramm::eingang_zeit).size(), 251u);
@@ -217,7 +245,7 @@ TEST(Diagrammelemente, TimePlotsStepThroughGridPointsAndSamples) {
 // Nothing a voice reads letter by letter, in any plot's description or
 // element, in any signal kind.
 TEST(Diagrammelemente, SpokenTextsHoldNoScreenSymbols) {
-  for (const Lage& l : {START, ALIAS, BAND, Lage{"dreieck", DREIECK, 16, 30, 7}})
+  for (const Lage& l : {START, ALIAS, BAND, HALB, Lage{"dreieck", DREIECK, 16, 30, 7}})
     for (Diagramm d : DIAGRAMME) {
       const Zustand z = eingestellt(l);
       std::vector<std::string> texte{diagrammbeschreibung(z, d)};

@@ -71,3 +71,41 @@ TEST(DatenJson, EightyBitValuesSurviveTheRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// One cosine at f_s/2 with phase 60°: entries 1 (+50 kHz, +60°) and 2 (its
+// image f_s − 50 kHz, −60°) fall onto each other, as do 3 (−50 kHz, −60°)
+// and 4 (image 50 kHz − f_s, +60°); each pair sums to 2 cos 60° = 1 with
+// phase 0. At 60 kHz no lines coincide and the key is not there.
+TEST(DatenJson, LinesThatFallOntoEachOtherAndTheirSum) {
+  Zustand z;
+  signalart_setzen(z, Signalart::eine_frequenz);
+  f_ein_setzen(z, 10);
+  f_sperr_setzen(z, 50);
+  z.phi[1] = phase_aus_grad(60);
+  berechnen(z);
+  const std::string json = daten_json(z);
+  const std::size_t anfang = json.find("\"zusammenfallend\": [");
+  ASSERT_NE(anfang, std::string::npos) << json;
+  const std::string gruppen = json.substr(anfang);
+  EXPECT_NE(gruppen.find("{\"linien\": [1, 2], \"f\": 50000"), std::string::npos) << gruppen;
+  EXPECT_NE(gruppen.find("{\"linien\": [3, 4], \"f\": -50000"), std::string::npos) << gruppen;
+  // The keys before it are those of every other state, n_linien among them.
+  EXPECT_NE(json.find("\"n_linien\": 4,\n"), std::string::npos);
+  std::size_t a = 0;
+  int paare = 0;
+  while ((a = gruppen.find("\"A\": ", a)) != std::string::npos) {
+    a += 5;
+    EXPECT_NEAR(std::stod(gruppen.substr(a)), 1.0, 1e-15);
+    ++paare;
+  }
+  EXPECT_EQ(paare, 2);
+  EXPECT_NE(gruppen.find("\"phase\": 0}"), std::string::npos) << gruppen;
+
+  f_ein_setzen(z, 12);
+  berechnen(z);
+  EXPECT_EQ(daten_json(z).find("zusammenfallend"), std::string::npos);
+}
+
+}  // namespace

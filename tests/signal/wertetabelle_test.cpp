@@ -9,7 +9,8 @@
 // A rectangular band to 50 kHz, phases 0, f_sperr 50.5 kHz: components
 // f_i = 5 i kHz, A = 1; images at ±(100 − 5 i) kHz, so component 10 and its
 // image share ±50 kHz and both pass, while the images at 55 … 95 kHz are
-// stopped. u[k] = Σ cos(π i k / 10) over i = 1 … 10: 10 at k = 0, −1 at odd k
+// stopped. The two lines at ±50 kHz fall onto each other: a row with their
+// sum follows them, e^(j0) + e^(−j0) = 2, phase 0. u[k] = Σ cos(π i k / 10) over i = 1 … 10: 10 at k = 0, −1 at odd k
 // (the terms i and 10 − i cancel, cos(π k / 2) = 0, cos(π k) = −1), and 0 at
 // even k (two whole turns of the unit circle).
 #include <gtest/gtest.h>
@@ -51,6 +52,9 @@ std::vector<std::string> zeilen(const std::string& csv) {
 
 const std::string KOPF = "Tabelle;f in kHz;f/f_s;Amplitude;Phase in Grad;Herkunft;Tiefpass;k;t in \u00b5s;u[k]";
 const std::string BOM = "\xEF\xBB\xBF";
+// The first row: the command line that opens the setting again.
+const std::string EINE_60 = "mustrolan --signal eine --f-ein 60 --f-sperr 50.5 --t-max 5 --phasen 30,30,30,30,30,30,30,30,30,30";
+const std::string BAND_50 = "mustrolan --signal rechteck --f-ein 50 --f-sperr 50.5 --t-max 5 --phasen 0";
 
 }  // namespace
 
@@ -105,6 +109,7 @@ TEST(Wertetabelle, OneCosineAsCsv) {
                     sm = "Spiegellinie der Komponente 1 neben \u2212f_s",
                     sp = "Spiegellinie der Komponente 1 neben +f_s";
   const std::vector<std::string> erwartet{
+      EINE_60,
       KOPF,
       "Eingangsspektrum;-60;-0,6;1;-30;" + bm + ";;;;",
       "Eingangsspektrum;60;0,6;1;30;" + b + ";;;;",
@@ -127,9 +132,12 @@ TEST(Wertetabelle, OneCosineAsCsv) {
 }
 
 TEST(Wertetabelle, BandAsCsv) {
-  const std::vector<std::string> z = zeilen(wertetabelle_csv(wertetabelle(band_50khz())).substr(3));
-  // Header, 20 input lines, 40 PAM lines, 40 output lines, 6 samples.
-  ASSERT_EQ(z.size(), 1u + 20 + 40 + 40 + 6);
+  std::vector<std::string> z = zeilen(wertetabelle_csv(wertetabelle(band_50khz())).substr(3));
+  ASSERT_FALSE(z.empty());
+  EXPECT_EQ(z[0], BAND_50);
+  z.erase(z.begin());
+  // Header, 20 input lines, 40 PAM lines and 2 sums, 40 output lines and 2 sums, 6 samples.
+  ASSERT_EQ(z.size(), 1u + 20 + 42 + 42 + 6);
   EXPECT_EQ(z[0], KOPF);
   // Each spectrum by rising frequency; phase 0 everywhere, without a sign.
   EXPECT_EQ(z[1], "Eingangsspektrum;-50;-0,5;1;0;Basisbandlinie der Komponente 10 bei \u2212f_10;;;;");
@@ -140,29 +148,35 @@ TEST(Wertetabelle, BandAsCsv) {
   // At ±50 kHz the baseband line of component 10 and its image, baseband first.
   EXPECT_EQ(z[30], "PAM-Spektrum;-50;-0,5;1;0;Basisbandlinie der Komponente 10 bei \u2212f_10;;;;");
   EXPECT_EQ(z[31], "PAM-Spektrum;-50;-0,5;1;0;Spiegellinie der Komponente 10 neben \u2212f_s;;;;");
-  EXPECT_EQ(z[32], "PAM-Spektrum;-45;-0,45;1;0;Basisbandlinie der Komponente 9 bei \u2212f_9;;;;");
-  EXPECT_EQ(z[60], "PAM-Spektrum;95;0,95;1;0;Spiegellinie der Komponente 1 neben +f_s;;;;");
-  EXPECT_EQ(z[61], "Ausgangsspektrum;-95;-0,95;1;0;Spiegellinie der Komponente 1 neben \u2212f_s;gesperrt;;;");
-  EXPECT_EQ(z[69], "Ausgangsspektrum;-55;-0,55;1;0;Spiegellinie der Komponente 9 neben \u2212f_s;gesperrt;;;");
-  EXPECT_EQ(z[71], "Ausgangsspektrum;-50;-0,5;1;0;Spiegellinie der Komponente 10 neben \u2212f_s;durchgelassen;;;");
-  EXPECT_EQ(z[80], "Ausgangsspektrum;-5;-0,05;1;0;Basisbandlinie der Komponente 1 bei \u2212f_1;durchgelassen;;;");
-  EXPECT_EQ(z[90], "Ausgangsspektrum;50;0,5;1;0;Basisbandlinie der Komponente 10;durchgelassen;;;");
-  EXPECT_EQ(z[91], "Ausgangsspektrum;50;0,5;1;0;Spiegellinie der Komponente 10 neben +f_s;durchgelassen;;;");
-  EXPECT_EQ(z[100], "Ausgangsspektrum;95;0,95;1;0;Spiegellinie der Komponente 1 neben +f_s;gesperrt;;;");
+  EXPECT_EQ(z[32], "PAM-Spektrum;-50;-0,5;2;0;Summe der 2 zusammenfallenden Linien;;;;");
+  EXPECT_EQ(z[33], "PAM-Spektrum;-45;-0,45;1;0;Basisbandlinie der Komponente 9 bei \u2212f_9;;;;");
+  EXPECT_EQ(z[51], "PAM-Spektrum;50;0,5;1;0;Basisbandlinie der Komponente 10;;;;");
+  EXPECT_EQ(z[52], "PAM-Spektrum;50;0,5;1;0;Spiegellinie der Komponente 10 neben +f_s;;;;");
+  EXPECT_EQ(z[53], "PAM-Spektrum;50;0,5;2;0;Summe der 2 zusammenfallenden Linien;;;;");
+  EXPECT_EQ(z[62], "PAM-Spektrum;95;0,95;1;0;Spiegellinie der Komponente 1 neben +f_s;;;;");
+  EXPECT_EQ(z[63], "Ausgangsspektrum;-95;-0,95;1;0;Spiegellinie der Komponente 1 neben \u2212f_s;gesperrt;;;");
+  EXPECT_EQ(z[71], "Ausgangsspektrum;-55;-0,55;1;0;Spiegellinie der Komponente 9 neben \u2212f_s;gesperrt;;;");
+  EXPECT_EQ(z[73], "Ausgangsspektrum;-50;-0,5;1;0;Spiegellinie der Komponente 10 neben \u2212f_s;durchgelassen;;;");
+  EXPECT_EQ(z[74], "Ausgangsspektrum;-50;-0,5;2;0;Summe der 2 zusammenfallenden Linien;durchgelassen;;;");
+  EXPECT_EQ(z[83], "Ausgangsspektrum;-5;-0,05;1;0;Basisbandlinie der Komponente 1 bei \u2212f_1;durchgelassen;;;");
+  EXPECT_EQ(z[93], "Ausgangsspektrum;50;0,5;1;0;Basisbandlinie der Komponente 10;durchgelassen;;;");
+  EXPECT_EQ(z[94], "Ausgangsspektrum;50;0,5;1;0;Spiegellinie der Komponente 10 neben +f_s;durchgelassen;;;");
+  EXPECT_EQ(z[95], "Ausgangsspektrum;50;0,5;2;0;Summe der 2 zusammenfallenden Linien;durchgelassen;;;");
+  EXPECT_EQ(z[104], "Ausgangsspektrum;95;0,95;1;0;Spiegellinie der Komponente 1 neben +f_s;gesperrt;;;");
   // Samples: exact where the sum is; at even k the sum of the rounded cosines
   // is a remainder far below 1e-13.
-  EXPECT_EQ(z[101], "Abtastwerte;;;;;;;0;0;10");
-  EXPECT_EQ(z[102], "Abtastwerte;;;;;;;1;10;-1");
+  EXPECT_EQ(z[105], "Abtastwerte;;;;;;;0;0;10");
+  EXPECT_EQ(z[106], "Abtastwerte;;;;;;;1;10;-1");
   for (int k = 2; k <= 5; k += 2) {
-    const std::string& zeile = z[101 + k];
+    const std::string& zeile = z[105 + k];
     const std::string anfang = "Abtastwerte;;;;;;;" + std::to_string(k) + ";" + std::to_string(10 * k) + ";";
     ASSERT_EQ(zeile.substr(0, anfang.size()), anfang);
     std::string wert = zeile.substr(anfang.size());
     for (char& c : wert) c = c == ',' ? '.' : c;  // the decimal comma as the C locale reads it
     EXPECT_LT(std::fabs(std::stod(wert)), 1e-13) << zeile;
   }
-  EXPECT_EQ(z[104], "Abtastwerte;;;;;;;3;30;-1");
-  EXPECT_EQ(z[106], "Abtastwerte;;;;;;;5;50;-1");
+  EXPECT_EQ(z[108], "Abtastwerte;;;;;;;3;30;-1");
+  EXPECT_EQ(z[110], "Abtastwerte;;;;;;;5;50;-1");
 }
 
 TEST(Wertetabelle, EveryLineOfEachSpectrumByRisingFrequency) {
@@ -190,11 +204,45 @@ TEST(Wertetabelle, EveryLineOfEachSpectrumByRisingFrequency) {
 }
 
 TEST(Wertetabelle, EveryRowHasTenFields) {
-  // No text may hold a semicolon, or its row would split in the spreadsheet.
-  for (const Zustand& z : {eine_60khz(), band_50khz()})
-    for (const std::string& zeile : zeilen(wertetabelle_csv(wertetabelle(z)).substr(3))) {
+  // No text may hold a semicolon, or its row would split in the spreadsheet;
+  // the first row is the command line alone.
+  for (const Zustand& z : {eine_60khz(), band_50khz()}) {
+    std::vector<std::string> alle = zeilen(wertetabelle_csv(wertetabelle(z)).substr(3));
+    ASSERT_FALSE(alle.empty());
+    EXPECT_EQ(alle.front().find(';'), std::string::npos) << alle.front();
+    alle.erase(alle.begin());
+    for (const std::string& zeile : alle) {
       std::size_t felder = 1;
       for (char c : zeile) felder += c == ';';
       EXPECT_EQ(felder, 10u) << zeile;
     }
+  }
 }
+
+namespace {
+
+// A field that holds the separator, a quote or a line break goes in double
+// quotes with its quotes doubled (RFC 4180); every other field as it is.
+TEST(Wertetabelle, FieldsThatNeedQuotesGetThem) {
+  const struct {
+    const char* feld;
+    const char* csv;
+  } faelle[] = {
+      {"mustrolan --f-ein 60", "mustrolan --f-ein 60"},
+      {"a;b", "\"a;b\""},
+      {"sagt \"hallo\"", "\"sagt \"\"hallo\"\"\""},
+      {"zwei\r\nZeilen", "\"zwei\r\nZeilen\""},
+      {"eine\nZeile", "\"eine\nZeile\""},
+  };
+  for (const auto& f : faelle) {
+    Wertetabelle t;
+    t.befehlszeile = f.feld;
+    const std::string csv = wertetabelle_csv(t);
+    const std::string erwartet = BOM + f.csv + "\r\n" + KOPF + "\r\n";
+    EXPECT_EQ(csv, erwartet) << f.feld;
+    // The clipboard's text has no first row and no quotes.
+    EXPECT_EQ(wertetabelle_text(t).find(f.feld), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 import csv
 import io
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -149,6 +150,26 @@ class Werkzeuge(seite_test.Browser, unittest.TestCase):
                 self.assertEqual(z[0][:2], ["TH", "row"])
                 self.assertTrue(all(c[0] == "TD" for c in z[1:]))
             zeilen = csv_zeilen(desktop_datei(optionen, "--tabelle", "csv"))
+            # The first row names the setting as the command line that opens it:
+            # run with --tabelle, it gives the very same file.
+            self.assertEqual(len(zeilen[0]), 1)
+            befehl = shlex.split(zeilen[0][0])
+            self.assertEqual(befehl[0], "mustrolan")
+            self.assertEqual(csv_zeilen(desktop_datei(befehl[1:], "--tabelle", "csv")), zeilen)
+            zeilen = zeilen[1:]
+            # Above the tables the setting as the desktop's window shows it.
+            soll = {"eine": "eine Frequenz, f ein = ", "rechteck": "rechteckförmiges Band bis f ein = ",
+                    "dreieck": "dreieckförmiges Band bis f ein = "}[optionen[optionen.index("--signal") + 1]]
+            f_ein = optionen[optionen.index("--f-ein") + 1]
+            f_sperr = "%.2f" % float(optionen[optionen.index("--f-sperr") + 1])
+            self.assertEqual(self.js("return document.getElementById('werte_einstellung').textContent"),
+                             "%s%s kHz, f sperr = %s kHz, f s = 100 kHz, %d Abtastwerte (k = 0 … %d)"
+                             % (soll, f_ein, f_sperr, len(abtast), len(abtast) - 1))
+            # Numbers right-aligned, words left: Tabelle, Herkunft and Tiefpass are words.
+            ausrichtung = self.js("""return ['werte_linien', 'werte_abtastwerte'].map((id) =>
+                [...document.getElementById(id).tBodies[0].rows[0].cells].map((c) => getComputedStyle(c).textAlign));""")
+            self.assertEqual(ausrichtung, [["left", "right", "right", "right", "right", "left", "left"],
+                                           ["right", "right", "right"]])
             n = len(kopf_l)
             # The header, then the lines' rows (their columns), then the samples' rows (theirs).
             self.assertEqual([c[2] for c in kopf_l + kopf_a], zeilen[0])
@@ -168,7 +189,7 @@ class Werkzeuge(seite_test.Browser, unittest.TestCase):
                          "Alle Zeilen sind als Text kopiert, mit Tabulatoren getrennt.")
         kopiert = self.browser.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], (f) => arguments[0]('FEHLER ' + f))")
-        zeilen = csv_zeilen(desktop_datei(optionen, "--tabelle", "csv"))
+        zeilen = csv_zeilen(desktop_datei(optionen, "--tabelle", "csv"))[1:]  # without the command line
         self.assertEqual(kopiert, "".join("\t".join(z) + "\n" for z in zeilen))
         # Open, it follows the controls: f ein one step up, 40 kHz.
         self.browser.find_element("id", "SB_fein").send_keys(Keys.ARROW_RIGHT)

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The window as a screen reader sees it through AT-SPI: the program under
 # its own Xvfb and D-Bus session with the accessibility bus, read and set by
-# atspi_baum.py. Exits 77 (skipped) where a piece is not installed.
-#   atspi.sh PROGRAM
+# atspi_baum.py (or the check named second). Exits 77 (skipped) where a
+# piece is not installed.
+#   atspi.sh PROGRAM [CHECK.py]
 set -eu
 programm=$1
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -18,17 +19,18 @@ if [ "${1:-}" != "--innen" ]; then
   chmod 700 "$laufzeit"
   XDG_RUNTIME_DIR=$laufzeit HOME=$laufzeit \
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    dbus-run-session -- bash "$0" --innen "$programm"
+    dbus-run-session -- bash "$0" --innen "$programm" "${2:-atspi_baum.py}"
   exit $?
 fi
 
 programm=$2
+pruefung=$3
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programm" &
 fenster=$!
 status=0
-/usr/bin/python3 "$hier/atspi_baum.py" || status=$?
+/usr/bin/python3 "$hier/$pruefung" || status=$?
 kill "$fenster" 2>/dev/null || true
 wait "$fenster" 2>/dev/null || true
 kill "$bus" 2>/dev/null || true

@@ -18,9 +18,7 @@ QString befehlszeile(const Zustand& z, bool kontrast, bool nur_diagramme, Real s
                      const QString& format) {
   QString name = QFileInfo(datei).fileName();
   if (name.startsWith(QLatin1Char('-'))) name.prepend(QLatin1String("./"));  // not taken for an option
-  Einstellungen e = einstellungen_aus_zustand(z, Phasenform::kurz);
-  e.kontrast = kontrast;
-  QStringList w{QStringLiteral("mustrolan"), QString::fromStdString(optionen_schreiben(e))};
+  QStringList w{QString::fromStdString(befehlszeile_einstellung(z, kontrast))};
   if (nur_diagramme) w << QStringLiteral("--nur-diagramme");
   if (skala != 1) {
     QString s = QString::number(static_cast<double>(skala), 'f', 2);

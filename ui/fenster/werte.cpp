@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -11,9 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,8 @@
 #include "signal/wertetabelle_csv.h"
 #include "ui/bilder/ausgabe.h"
 #include "ui/dialoge.h"
+#include "ui/fenster/zoom.h"
+#include "ui/fenster/zoomstil.h"
 #include "ui/qtext.h"
 
 // Rows of strings under a header: what the table shows is exactly what the
@@ -72,43 +78,53 @@ class Zeilenmodell : public QAbstractTableModel {
 
 namespace {
 
-QTableView* tabelle(Zeilenmodell* modell, QWidget* eltern) {
+// Tab leaves a table for the next part of the window; the arrow keys move
+// within it.
+QTableView* tabelle(Zeilenmodell* modell, const QString& name, QWidget* eltern) {
   auto* t = new QTableView(eltern);
   t->setModel(modell);
+  t->setAccessibleName(name);
+  t->setTabKeyNavigation(false);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->setAlternatingRowColors(true);
   t->verticalHeader()->setVisible(false);
-  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
   t->horizontalHeader()->setStretchLastSection(true);
   return t;
 }
 
-QString einstellungstext(const Zustand& z) {
-  const VorlesungsText art = z.rechteck_band  ? VorlesungsText::werte_einstellung_rechteck
-                             : z.dreieck_band ? VorlesungsText::werte_einstellung_dreieck
-                                              : VorlesungsText::werte_einstellung_eine;
-  return qtext(art, QString::number(static_cast<double>(z.f_ein / 1000)),
-               QString::number(static_cast<double>(z.f_sperr / 1000), 'f', 2), QString::number(z.n_abtast + 1),
-               QString::number(z.n_abtast));
+// A caption above a table, naming it.
+QLabel* ueberschrift(const QString& text, QTableView* tabelle, QWidget* eltern) {
+  auto* l = new QLabel(text, eltern);
+  l->setBuddy(tabelle);
+  return l;
 }
+
+// The window's size at factor 1.
+constexpr QSize GROESSE(1000, 640);
 
 }  // namespace
 
 Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), z_(z), qt_dialoge_(std::make_unique<QtDialoge>(this)),
-      dialoge_(qt_dialoge_.get()) {
+    : QDialog(eltern), z_(z), qt_dialoge_(std::make_unique<QtDialoge>(this)), dialoge_(qt_dialoge_.get()) {
   setObjectName(QStringLiteral("Werte"));
   setWindowTitle(qtext(VorlesungsText::werte_titel));
+  setAccessibleName(windowTitle());
+  setModal(false);
+  // The setting is the first stop of Tab, read as the label it is.
   einstellung_ = new QLabel(this);
+  einstellung_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  einstellung_->setFocusPolicy(Qt::StrongFocus);
   linienmodell_ = new Zeilenmodell(this);
   abtastmodell_ = new Zeilenmodell(this);
-  linien_ = tabelle(linienmodell_, this);
-  abtastwerte_ = tabelle(abtastmodell_, this);
+  linien_ = tabelle(linienmodell_, qtext(VorlesungsText::werte_linien), this);
+  abtastwerte_ = tabelle(abtastmodell_, qtext(VorlesungsText::werte_abtastwerte), this);
 
   auto* kopieren_knopf = new QPushButton(qtext(VorlesungsText::werte_kopieren), this);
   auto* speichern_knopf = new QPushButton(qtext(VorlesungsText::werte_speichern), this);
   auto* schliessen_knopf = new QPushButton(qtext(VorlesungsText::werte_schliessen), this);
+  // Enter in a table presses no button.
+  for (QPushButton* k : {kopieren_knopf, speichern_knopf, schliessen_knopf}) k->setAutoDefault(false);
   kopieren_knopf->setToolTip(qtext(VorlesungsText::werte_kopieren_hinweis));
   speichern_knopf->setToolTip(qtext(VorlesungsText::werte_speichern_hinweis));
   connect(kopieren_knopf, &QPushButton::clicked, this, &Wertefenster::kopieren);
@@ -132,12 +148,12 @@ Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
   auto* oben = new QWidget(teiler);
   auto* oben_layout = new QVBoxLayout(oben);
   oben_layout->setContentsMargins(0, 0, 0, 0);
-  oben_layout->addWidget(new QLabel(qtext(VorlesungsText::werte_linien), oben));
+  oben_layout->addWidget(ueberschrift(qtext(VorlesungsText::werte_linien), linien_, oben));
   oben_layout->addWidget(linien_);
   auto* unten = new QWidget(teiler);
   auto* unten_layout = new QVBoxLayout(unten);
   unten_layout->setContentsMargins(0, 0, 0, 0);
-  unten_layout->addWidget(new QLabel(qtext(VorlesungsText::werte_abtastwerte), unten));
+  unten_layout->addWidget(ueberschrift(qtext(VorlesungsText::werte_abtastwerte), abtastwerte_, unten));
   unten_layout->addWidget(abtastwerte_);
   teiler->addWidget(oben);
   teiler->addWidget(unten);
@@ -153,7 +169,12 @@ Wertefenster::Wertefenster(const Zustand& z, QWidget* eltern)
   layout->addWidget(einstellung_);
   layout->addWidget(teiler, 1);
   layout->addLayout(knoepfe);
-  resize(1000, 640);
+  setTabOrder(einstellung_, linien_);
+  setTabOrder(linien_, abtastwerte_);
+  setTabOrder(abtastwerte_, kopieren_knopf);
+  setTabOrder(kopieren_knopf, speichern_knopf);
+  setTabOrder(speichern_knopf, schliessen_knopf);
+  resize(GROESSE);
 }
 
 Wertefenster::~Wertefenster() = default;
@@ -178,14 +199,56 @@ void Wertefenster::auffrischen() {
   for (std::size_t i = 0; i < felder.size(); ++i)
     if (i < werte.linien.size()) linien.push_back(liste(felder[i], 0, trenn));
     else abtast.push_back(liste(felder[i], trenn, n));
-  // Numbers right-aligned, texts left.
+  const auto rechts = [](std::size_t von, std::size_t bis) {
+    std::vector<bool> r;
+    for (std::size_t i = von; i < bis; ++i) r.push_back(wertetabelle_rechts(i));
+    return r;
+  };
   // Columns as wide as their texts once the rows are new; while the
   // controls move they keep their widths.
-  if (linienmodell_->setzen(liste(kopf, 0, trenn), std::move(linien), {false, true, true, true, true, false, false}))
+  if (linienmodell_->setzen(liste(kopf, 0, trenn), std::move(linien), rechts(0, trenn)))
     linien_->resizeColumnsToContents();
-  if (abtastmodell_->setzen(liste(kopf, trenn, n), std::move(abtast), {true, true, true}))
+  if (abtastmodell_->setzen(liste(kopf, trenn, n), std::move(abtast), rechts(trenn, n)))
     abtastwerte_->resizeColumnsToContents();
-  einstellung_->setText(einstellungstext(z_));
+  einstellung_->setText(QString::fromStdString(wertetabelle_einstellung(z_)));
+}
+
+Real Wertefenster::faktor() const {
+  // The main window hands its zoom's style to its other windows.
+  const auto* stil = dynamic_cast<const Zoomstil*>(style());
+  return stil ? stil->faktor() : 1;
+}
+
+void Wertefenster::anpassen() {
+  if (!layout()) return;  // still being built
+  // Rows as tall as a line of the font with the cell's margins; columns as
+  // wide as their widest text.
+  const int zeile = fontMetrics().height() + skaliert(6, faktor());
+  for (QTableView* t : {linien_, abtastwerte_}) {
+    t->verticalHeader()->setMinimumSectionSize(zeile);
+    t->verticalHeader()->setDefaultSectionSize(zeile);
+    t->resizeColumnsToContents();
+  }
+  // The labels and buttons take their sizes for the font now, so that the
+  // window's least size is the font's too.
+  layout()->invalidate();
+  layout()->activate();
+  // The window grows with the zoom, at least as wide as the lines' columns,
+  // never past the screen.
+  int breite = linien_->frameWidth() * 2 + linien_->verticalScrollBar()->sizeHint().width();
+  // What the columns need, not what they have: the last one stretches.
+  for (int c = 0; c < linienmodell_->columnCount({}); ++c)
+    breite += std::max(static_cast<const QAbstractItemView*>(linien_)->sizeHintForColumn(c), linien_->horizontalHeader()->sectionSizeHint(c));
+  const QMargins rand = layout()->contentsMargins();
+  QSize g(std::max(skaliert(GROESSE.width(), faktor()), breite + rand.left() + rand.right()),
+          skaliert(GROESSE.height(), faktor()));
+  if (const QScreen* schirm = screen()) g = g.boundedTo(schirm->availableGeometry().size());
+  resize(g);
+}
+
+void Wertefenster::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) anpassen();
 }
 
 QString Wertefenster::text() const { return QString::fromStdString(wertetabelle_text(wertetabelle(z_))); }
@@ -209,13 +272,16 @@ bool Wertefenster::speichern() {
 }
 
 void Wertefenster::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
+  QDialog::showEvent(e);
   if (veraltet_) auffrischen();
+  anpassen();
+  // Opened, it reads the setting first.
+  einstellung_->setFocus(Qt::OtherFocusReason);
 }
 
 void Wertefenster::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) close();
-  else QWidget::keyPressEvent(e);
+  else QDialog::keyPressEvent(e);
 }
 
 // Ctrl+C in a table copies all rows, as the button does: the table claims
@@ -227,5 +293,5 @@ bool Wertefenster::eventFilter(QObject* objekt, QEvent* e) {
     if (e->type() == QEvent::KeyPress) kopieren();
     return true;
   }
-  return QWidget::eventFilter(objekt, e);
+  return QDialog::eventFilter(objekt, e);
 }

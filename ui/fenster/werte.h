@@ -1,6 +1,6 @@
 #pragma once
 #include <QString>
-#include <QWidget>
+#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -15,8 +15,10 @@ class Zeilenmodell;
 // as f/f_s, amplitude, phase in degrees, origin, passed or stopped) and every
 // sample u[k] of the state it shows, as exact numbers. It follows the
 // controls, copies its rows as text and saves them as a CSV file for a
-// spreadsheet set to German.
-class Wertefenster : public QWidget {
+// spreadsheet set to German. A dialog of its own, not modal: Tab steps from
+// the setting line to the two tables (the arrow keys move within one) and
+// the buttons; its sizes follow the font the zoom gives it.
+class Wertefenster : public QDialog {
   Q_OBJECT
 
  public:
@@ -41,10 +43,16 @@ class Wertefenster : public QWidget {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;  // a new font: new sizes
   void keyPressEvent(QKeyEvent* e) override;  // Esc closes
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
+  // The zoom in force: the window's font against the application's.
+  Real faktor() const;
+  // Row heights, column widths and the window's size for the font.
+  void anpassen();
+
   const Zustand& z_;
   QLabel* einstellung_;
   QTableView* linien_;

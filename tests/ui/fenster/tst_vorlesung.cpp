@@ -650,7 +650,8 @@ class TstVorlesung : public QObject {
     QFile csv(datei);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QByteArray inhalt = csv.readAll();
-    QVERIFY(inhalt.startsWith("\xEF\xBB\xBFTabelle;f in kHz;f/f_s;Amplitude;Phase in Grad;Herkunft;Tiefpass;k;"
+    QVERIFY(inhalt.startsWith("\xEF\xBB\xBFmustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0\r\n"
+                              "Tabelle;f in kHz;f/f_s;Amplitude;Phase in Grad;Herkunft;Tiefpass;k;"
                               "t in \xC2\xB5s;u[k]\r\nEingangsspektrum;-5;-0,05;1;0;"));
     QVERIFY(inhalt.endsWith("Abtastwerte;;;;;;;40;400;1\r\n"));
     QVERIFY(dialoge.warnungen.isEmpty());

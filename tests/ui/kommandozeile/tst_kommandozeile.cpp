@@ -120,15 +120,20 @@ void wav_pruefen(const QByteArray& d) {
   QCOMPARE(wort(40), daten);
 }
 
-const QByteArray CSV_KOPF = "\xEF\xBB\xBFTabelle;f in kHz;f/f_s;Amplitude;Phase in Grad;Herkunft;Tiefpass;k;"
+// The byte-order mark, then the header.
+const QByteArray CSV_KOPF = "Tabelle;f in kHz;f/f_s;Amplitude;Phase in Grad;Herkunft;Tiefpass;k;"
                             "t in \xC2\xB5s;u[k]\r\n";
+const QByteArray BOM = "\xEF\xBB\xBF";
 
 void pruefen(const QByteArray& daten, const QByteArray& art) {
   if (art == "wav") {
     wav_pruefen(daten);
   } else if (art == "csv") {
     // The start setting: one 5 kHz cosine, 40 T_s.
-    QVERIFY2(daten.startsWith(CSV_KOPF + "Eingangsspektrum;-5;-0,05;1;0;"), daten.left(200).constData());
+    // The first row: the command line of that setting.
+    QVERIFY2(daten.startsWith(BOM + "mustrolan --signal eine --f-ein 5 --f-sperr 50.5 --t-max 40 --phasen 0\r\n" +
+                              CSV_KOPF + "Eingangsspektrum;-5;-0,05;1;0;"),
+             daten.left(200).constData());
     QVERIFY2(daten.endsWith("Abtastwerte;;;;;;;40;400;1\r\n"), daten.right(100).constData());
   } else if (art == "json") {
     QCOMPARE(json_lesen(daten).value("f_ein").toDouble(), 5000.0);
@@ -864,7 +869,8 @@ class TstKommandozeile : public QObject {
   // --tabelle writes the table of values as the German CSV file: for one
   // 60 kHz cosine at 30° with f sperr 50.5 kHz over 5 T_s, rows worked out by
   // hand (images at ±40 kHz with the phases −30° and +30°, only they pass;
-  // u[k] = cos(216° k + 30°)).
+  // u[k] = cos(216° k + 30°)). Its first row is the command line that opens
+  // the setting again: run with --tabelle, it writes the same file.
   void tabelle_als_csv() {
     const Arbeitsordner ordner;
     const Lauf l = starten(ordner.dir.path(), {"--szenario", "aliasing", "--phasen", "30", "--t-max", "5",
@@ -873,8 +879,9 @@ class TstKommandozeile : public QObject {
     QVERIFY(l.aus.isEmpty());
     QFile f(ordner.pfad(QStringLiteral("werte.csv")));
     QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray befehl = "mustrolan --signal eine --f-ein 60 --f-sperr 50.5 --t-max 5 --phasen 30";
     const QByteArray erwartet =
-        CSV_KOPF +
+        BOM + befehl + "\r\n" + CSV_KOPF +
         "Eingangsspektrum;-60;-0,6;1;-30;Basisbandlinie der Komponente 1 bei \xE2\x88\x92" "f_1;;;;\r\n"
         "Eingangsspektrum;60;0,6;1;30;Basisbandlinie der Komponente 1;;;;\r\n"
         "PAM-Spektrum;-60;-0,6;1;-30;Basisbandlinie der Komponente 1 bei \xE2\x88\x92" "f_1;;;;\r\n"
@@ -893,6 +900,13 @@ class TstKommandozeile : public QObject {
         "Abtastwerte;;;;;;;4;40;-0,994521895368273\r\n"
         "Abtastwerte;;;;;;;5;50;0,866025403784439\r\n";
     QCOMPARE(f.readAll(), erwartet);
+    QStringList wieder;
+    for (const QByteArray& w : befehl.split(' ').mid(1)) wieder << QString::fromUtf8(w);
+    const Lauf nochmal = starten(ordner.dir.path(), wieder + QStringList{"--tabelle", "wieder.csv"});
+    QVERIFY2(nochmal.status == 0, nochmal.fehler.constData());
+    QFile g(ordner.pfad(QStringLiteral("wieder.csv")));
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QCOMPARE(g.readAll(), erwartet);
   }
 
   // --klang writes the WAV file whole, replacing an older file only then.
