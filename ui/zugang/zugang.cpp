@@ -28,7 +28,6 @@
 #include "ui/zugang/diagrammzugang.h"
 #include "ui/zugang/meldungen.h"
 #include "ui/zugang/steuerzugang.h"
-#include "ui/qtext.h"
 
 namespace {
 
