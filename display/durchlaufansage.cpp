@@ -25,3 +25,8 @@ std::string durchlauf_ansage_stopp(const Zustand& z, Durchlaufregler regler) {
   return text(fein ? T::durchlauf_stopp_fein : T::durchlauf_stopp_fsperr,
               {sprech_khz(fein ? z.f_ein : z.f_sperr), meldung_spektrum(z)});
 }
+
+std::string regler_ansage(const Zustand& z, Durchlaufregler regler) {
+  const bool fein = regler == Durchlaufregler::fein;
+  return text(fein ? T::regler_fein : T::regler_fsperr, {sprech_khz(fein ? z.f_ein : z.f_sperr), meldung_spektrum(z)});
+}

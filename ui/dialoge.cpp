@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "display/sprechtext.h"
+#include "ui/zugang/steuerzugang.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 // a long line at its own width), and the box grows to the longest line.
 // Notes where the box stood before it goes.
 QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, const QString& text,
-                                   QMessageBox::StandardButtons knoepfe, QRect& ort) {
+                                   const QString& gesprochen, QMessageBox::StandardButtons knoepfe, QRect& ort) {
   QMessageBox box(art, QString(), QString(), knoepfe, fenster);
   box.setTextFormat(Qt::RichText);
   // Each break as <br>: a trailing line break in the text would otherwise be
@@ -33,10 +34,9 @@ QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, cons
     gross.setDevicePixelRatio(bild.devicePixelRatio());
     box.setIconPixmap(gross);
   }
-  // A screen reader reads the text as words, not the screen's spelling.
-  const QString gesprochen = QString::fromStdString(dialog_sprechtext(text.toStdString()));
-  box.setAccessibleDescription(gesprochen);
-  if (auto* label = box.findChild<QWidget*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(gesprochen);
+  // A screen reader reads the text once, as words, not the screen's markup.
+  als_meldungsfenster(&box, gesprochen.isEmpty() ? QString::fromStdString(dialog_sprechtext(text.toStdString()))
+                                                 : gesprochen);
   const int antwort = box.exec();
   ort = box.frameGeometry();
   return static_cast<QMessageBox::StandardButton>(antwort);
@@ -44,15 +44,41 @@ QMessageBox::StandardButton zeigen(QWidget* fenster, QMessageBox::Icon art, cons
 
 }  // namespace
 
+class Dialoge::Mit {
+ public:
+  Mit(Dialoge& d, const QString& gesprochen) : d_(d) { d_.gesprochen_ = gesprochen; }
+  ~Mit() { d_.gesprochen_.clear(); }
+  Mit(const Mit&) = delete;
+  Mit& operator=(const Mit&) = delete;
+
+ private:
+  Dialoge& d_;
+};
+
+bool Dialoge::frage(const QString& text, const QString& gesprochen) {
+  const Mit mit(*this, gesprochen);
+  return frage(text);
+}
+
+void Dialoge::warnung(const QString& text, const QString& gesprochen) {
+  const Mit mit(*this, gesprochen);
+  warnung(text);
+}
+
+void Dialoge::meldung(const QString& text, const QString& gesprochen) {
+  const Mit mit(*this, gesprochen);
+  meldung(text);
+}
+
 bool QtDialoge::frage(const QString& text) {
-  return zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, letzter_ort_) !=
+  return zeigen(fenster_, QMessageBox::Question, text, gesprochen(), QMessageBox::Yes | QMessageBox::No, letzter_ort_) !=
          QMessageBox::No;
 }
 
 void QtDialoge::warnung(const QString& text) {
-  zeigen(fenster_, QMessageBox::Warning, text, QMessageBox::Ok, letzter_ort_);
+  zeigen(fenster_, QMessageBox::Warning, text, gesprochen(), QMessageBox::Ok, letzter_ort_);
 }
 
 void QtDialoge::meldung(const QString& text) {
-  zeigen(fenster_, QMessageBox::Question, text, QMessageBox::Ok, letzter_ort_);
+  zeigen(fenster_, QMessageBox::Question, text, gesprochen(), QMessageBox::Ok, letzter_ort_);
 }

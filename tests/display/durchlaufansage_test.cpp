@@ -39,4 +39,16 @@ TEST(Durchlauf, NoticesSayWhatSweepsHowFastAndWhereItStopped) {
             0u);
 }
 
+// A step by hand: the new value first, in words with its unit, then what the plots show.
+TEST(Durchlauf, AStepByHandSaysItsValueFirst) {
+  Zustand z;
+  f_ein_setzen(z, 12);     // 60 kHz: its image at 40 kHz passes f sperr 50.5 kHz
+  f_sperr_setzen(z, 50);
+  berechnen(z);
+  EXPECT_EQ(regler_ansage(z, Durchlaufregler::fein),
+            "f ein 60 Kilohertz: Ausgangsspektrum: Linie bei 40 Kilohertz ist die Spiegellinie von 60 Kilohertz, "
+            "Aliasing.");
+  EXPECT_EQ(regler_ansage(z, Durchlaufregler::fsperr).rfind("f sperr 50,5 Kilohertz: Ausgangsspektrum: ", 0), 0u);
+}
+
 }  // namespace

@@ -118,7 +118,9 @@ if fein is not None:
     fein.set_current_value(60)
     time.sleep(0.2)
     pruefen(fein.get_current_value() == 60, "f_ein nicht auf 60 kHz gesetzt")
-    meldung = "Ausgangsspektrum: Linie bei 40 Kilohertz ist die Spiegellinie von 60 Kilohertz, Aliasing."
+    # The notice after a scroll bar begins with its new value.
+    meldung = ("f ein 60 Kilohertz: Ausgangsspektrum: Linie bei 40 Kilohertz ist die Spiegellinie von "
+               "60 Kilohertz, Aliasing.")
     gefunden = None
     for _ in range(30):
         time.sleep(0.1)

@@ -9,7 +9,9 @@
 #include "ui/bilder/abbildung.h"
 #include "ui/dialoge.h"
 #include "ui/bilder/bildquelle.h"
+#include "ui/fenster/notiz.h"
 #include "ui/qtext.h"
+#include "ui/zugang/meldungen.h"
 
 namespace {
 
@@ -75,6 +77,13 @@ bool bild_speichern_unter(const Bildquelle& quelle, Dialoge& dialoge,
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const bool gut = abbildung_speichern(quelle, Abbildung{wahl->nur_diagramme}, wahl->datei, grund);
   QGuiApplication::restoreOverrideCursor();
-  if (!gut) dialoge.warnung(speichern_fehler_text(wahl->datei, grund));
-  return gut;
+  if (!gut) {
+    dialoge.warnung(speichern_fehler_text(wahl->datei, grund));
+    return false;
+  }
+  // Confirmed in a note, and to a screen reader in the same words.
+  const QString bestaetigung = qtext(MeldungsText::bild_gespeichert, QDir::toNativeSeparators(wahl->datei));
+  notiz_zeigen(quelle.fenster, bestaetigung);
+  ansagen(quelle.fenster, bestaetigung);
+  return true;
 }

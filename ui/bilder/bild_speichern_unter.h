@@ -30,7 +30,8 @@ QString filter_endung(const QString& filter);
 std::optional<Speicherwahl> speicherort_erfragen(QWidget& fenster);
 
 // Asks where (through erfragen), then writes the figure there, whole or not
-// at all. A failure ends in a warning that names the file and the reason.
+// at all. A failure ends in a warning that names the file and the reason; a
+// written file is confirmed in a note and a notice for a screen reader.
 // Returns whether a file was written.
 bool bild_speichern_unter(const Bildquelle& quelle, Dialoge& dialoge,
                           const std::function<std::optional<Speicherwahl>()>& erfragen);

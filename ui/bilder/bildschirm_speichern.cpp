@@ -1,6 +1,7 @@
 #include "ui/bilder/bildschirm_speichern.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QExposeEvent>
 #include <QFile>
@@ -141,6 +142,18 @@ QString bdruck_fehler_text(const QString& datei, const QString& grund) {
 
 QString bdruck_aufnahme_fehlt_text() { return qtext(MeldungsText::bdruck_aufnahme_fehlt); }
 
+namespace {
+QString arbeitsordner() { return QDir::toNativeSeparators(QDir::currentPath()); }
+}  // namespace
+
+QString bdruck_frage_gesprochen() { return qtext(MeldungsText::bdruck_frage_gesprochen, arbeitsordner()); }
+
+QString bdruck_alle_belegt_gesprochen() { return qtext(MeldungsText::bdruck_alle_belegt_gesprochen, arbeitsordner()); }
+
+QString bdruck_erfolg_gesprochen(const QString& datei) {
+  return qtext(MeldungsText::bdruck_erfolg_gesprochen, arbeitsordner(), datei);
+}
+
 QString bdruck_dateiname(int nummer) {
   return QStringLiteral("MUSTROLAN%1.BMP").arg(nummer, 2, 10, QLatin1Char('0'));
 }
@@ -167,11 +180,11 @@ int bdruck_bits_des_bildschirms() {
 }
 
 Speicherergebnis bildschirm_speichern(Dialoge& dialoge, const Bildschirmaufnahme& aufnahme) {
-  if (!dialoge.frage(bdruck_frage_text())) return {};
+  if (!dialoge.frage(bdruck_frage_text(), bdruck_frage_gesprochen())) return {};
 
   const int nummer = bdruck_freie_nummer();
   if (nummer == 0) {
-    dialoge.warnung(bdruck_alle_belegt_text());
+    dialoge.warnung(bdruck_alle_belegt_text(), bdruck_alle_belegt_gesprochen());
     return {Speicherergebnis::alle_belegt, QString(), QString()};
   }
 
@@ -188,10 +201,10 @@ Speicherergebnis bildschirm_speichern(Dialoge& dialoge, const Bildschirmaufnahme
 
   switch (ergebnis.art) {
     case Speicherergebnis::gespeichert:
-      dialoge.meldung(bdruck_erfolg_text(ergebnis.datei));
+      dialoge.meldung(bdruck_erfolg_text(ergebnis.datei), bdruck_erfolg_gesprochen(ergebnis.datei));
       break;
     case Speicherergebnis::alle_belegt:
-      dialoge.warnung(bdruck_alle_belegt_text());
+      dialoge.warnung(bdruck_alle_belegt_text(), bdruck_alle_belegt_gesprochen());
       break;
     case Speicherergebnis::fehlgeschlagen:
       dialoge.warnung(ergebnis.datei.isEmpty() ? ergebnis.grund

@@ -30,6 +30,11 @@ QString bdruck_erfolg_text(const QString& datei);  // result message
 QString bdruck_fehler_text(const QString& datei, const QString& grund);
 // Warning when no picture could be taken at all.
 QString bdruck_aufnahme_fehlt_text();
+// The first three as a screen reader speaks them: in words, naming the folder
+// the file goes to (the working folder).
+QString bdruck_frage_gesprochen();
+QString bdruck_alle_belegt_gesprochen();
+QString bdruck_erfolg_gesprochen(const QString& datei);
 
 // "MUSTROLAN07.BMP" for 7: the prefix, two digits, the extension, no folder.
 QString bdruck_dateiname(int nummer);

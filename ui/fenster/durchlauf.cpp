@@ -66,18 +66,18 @@ void Durchlauf::schritt() {
                                        : QAbstractSlider::SliderSingleStepSub);
 }
 
-bool Durchlauf::langsamer() {
-  if (takt_ == 0) return false;
-  --takt_;
-  if (uhr_.isActive()) uhr_.setInterval(takt_ms());
-  return true;
-}
+bool Durchlauf::langsamer() { return tempo_setzen(takt_ - 1); }
 
-bool Durchlauf::schneller() {
-  if (takt_ + 1 == DURCHLAUF_TAKTE_ANZAHL) return false;
-  ++takt_;
-  if (uhr_.isActive()) uhr_.setInterval(takt_ms());
-  return true;
+bool Durchlauf::schneller() { return tempo_setzen(takt_ + 1); }
+
+bool Durchlauf::tempo_setzen(int takt) {
+  const bool geht = takt >= 0 && takt < DURCHLAUF_TAKTE_ANZAHL;
+  if (geht) {
+    takt_ = takt;
+    if (uhr_.isActive()) uhr_.setInterval(takt_ms());
+  }
+  emit tempo_gewechselt();
+  return geht;
 }
 
 void Durchlauf::beobachten(bool an) {

@@ -31,18 +31,23 @@ class Durchlauf : public QObject {
   bool langsamer();
   bool schneller();
   int takt_ms() const { return DURCHLAUF_TAKTE[takt_]; }
+  // The pace: an index into DURCHLAUF_TAKTE.
+  int takt() const { return takt_; }
   // Steps a second at the current pace, for notes.
   double schritte_je_sekunde() const { return ::schritte_je_sekunde(takt_); }
 
  signals:
   void gestartet();
   void angehalten();
+  // F6 or F7 was pressed, running or not; at the slowest or fastest the pace stays.
+  void tempo_gewechselt();
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
   void beobachten(bool an);
+  bool tempo_setzen(int takt);
 
   QTimer uhr_;
   QScrollBar* balken_ = nullptr;

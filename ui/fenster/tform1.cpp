@@ -23,6 +23,7 @@
 #include "signal/farbschema.h"
 #include "signal/wertanzeige.h"
 #include "signal/texte/meldungen.h"
+#include "signal/texte/sprache.h"
 #include "ui/bilder/abbildung.h"
 #include "ui/bilder/bild_speichern_unter.h"
 #include "ui/bilder/bildschirm_speichern.h"
@@ -38,6 +39,7 @@
 #include "ui/fenster/zoomstil.h"
 #include "ui/qtext.h"
 #include "ui/version.h"
+#include "ui/zugang/meldungen.h"
 
 TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
     : z_(zustand), zufall_(zufall), anzeige_(*this, zustand, faktor_, versatz_),
@@ -212,7 +214,10 @@ void TForm1::bild_speichern_taste() {
   else bild_speichern_unter(bildquelle(), *dialoge_, [this] { return speicherort_erfragen(*this); });
 }
 
-void TForm1::bild_kopieren_taste() { abbildung_kopieren(bildquelle(), Abbildung{}); }
+void TForm1::bild_kopieren_taste() {
+  abbildung_kopieren(bildquelle(), Abbildung{});
+  ansagen(*this, qtext(SprachText::kopiert));
+}
 
 // Recomputes and paints into the surface what changed, then puts that part of
 // the picture on screen at once, so every scroll-bar step during a drag

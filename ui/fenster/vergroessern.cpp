@@ -7,7 +7,9 @@
 
 #include "display/flaeche/geraetepixel.h"
 #include "display/schrift.h"
+#include "display/sprechtext.h"
 #include "signal/texte/meldungen.h"
+#include "signal/texte/sprache.h"
 #include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/einpassen.h"
 #include "ui/fenster/fensterfamilie.h"
@@ -17,13 +19,32 @@
 #include "ui/fenster/zoom.h"
 #include "ui/fenster/zoomstil.h"
 #include "ui/qtext.h"
+#include "ui/zugang/meldungen.h"
+
+namespace {
+
+// A screen reader hears the zoom a key led to, once the window has it (in
+// full screen, after the window system made it full).
+void zoom_ansagen(TForm1& fenster, bool vollbild_beendet = false) {
+  ansagen(fenster, [&fenster, vollbild_beendet] {
+    const SprachText t = fenster.isFullScreen() ? SprachText::zoom_vollbild
+                         : vollbild_beendet     ? SprachText::zoom_fenster
+                                                : SprachText::zoom_stufe;
+    return QString::fromStdString(text(t, {sprechzahl(fenster.faktor() * 100, 0)}));
+  });
+}
+
+}  // namespace
 
 // Where no larger step fits (and in full screen, which shows the largest),
 // a note says so instead of nothing happening.
 void TForm1::groesser() {
   if (!isFullScreen())
     for (Real f : passende_zoomstufen(screen()->availableGeometry().size(), rahmen()))
-      if (f > faktor_) return zoom_setzen(f);
+      if (f > faktor_) {
+        zoom_setzen(f);
+        return zoom_ansagen(*this);
+      }
   notiz_zeigen(*this, qtext(MeldungsText::groesser_passt_nicht));
 }
 
@@ -41,11 +62,13 @@ void TForm1::kleiner() {
   for (Real f : ZOOMSTUFEN)
     if (f < faktor_) kleinerer = f;
   zoom_setzen(kleinerer);
+  zoom_ansagen(*this);
 }
 
 void TForm1::normalgroesse() {
   if (isFullScreen()) return vollbild_verlassen(1);
   zoom_setzen(1);
+  zoom_ansagen(*this);
 }
 
 void TForm1::vollbild_umschalten() {
@@ -57,11 +80,13 @@ void TForm1::vollbild_umschalten() {
   setWindowState(windowState() | Qt::WindowFullScreen);
   faktor_ = passende_zoomstufen(screen()->geometry().size(), QMargins()).back();
   anordnen();
+  zoom_ansagen(*this);
 }
 
 void TForm1::vollbild_verlassen(Real faktor) {
   setWindowState(windowState() & ~Qt::WindowFullScreen);
   zoom_setzen(faktor);
+  zoom_ansagen(*this, true);
 }
 
 void TForm1::zoom_setzen(Real faktor) {

@@ -67,6 +67,7 @@ void Diagrammflaeche::waehlen(Diagrammtaste t) {
   update(alt);
   update(auswahlrahmen());
   emit auswahl_gewechselt();
+  emit element_gewaehlt();
 }
 
 void Diagrammflaeche::keyPressEvent(QKeyEvent* e) {
@@ -109,6 +110,7 @@ void Diagrammflaeche::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   update(auswahlrahmen());
   emit auswahl_gewechselt();
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) emit betreten();
 }
 
 void Diagrammflaeche::focusOutEvent(QFocusEvent* e) {

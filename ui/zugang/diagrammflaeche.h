@@ -43,6 +43,10 @@ class Diagrammflaeche : public QWidget {
   void auswahl_gewechselt();
   // The elements were computed anew after a redraw.
   void elemente_erneuert();
+  // The focus came in (the current plot or element is kept from before).
+  void betreten();
+  // A key moved the selection (after auswahl_gewechselt).
+  void element_gewaehlt();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

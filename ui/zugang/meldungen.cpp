@@ -20,6 +20,8 @@ void Meldungsfeld::melden(std::function<QString()> text) {
 // A screen reader speaks a notification when it appears.
 void Meldungsfeld::sprechen() {
   const QString text = wartend_ ? wartend_() : QString();
+  wartend_ = nullptr;
+  if (text.isEmpty() || text == accessibleName()) return;
   setAccessibleName(text);
   QAccessibleEvent weg(this, QAccessible::ObjectHide);
   QAccessible::updateAccessibility(&weg);
@@ -31,4 +33,13 @@ void Meldungsfeld::sprechen() {
 QAccessibleInterface* meldungszugang(QObject* feld) {
   auto* f = qobject_cast<Meldungsfeld*>(feld);
   return f ? new QAccessibleWidget(f, QAccessible::Notification) : nullptr;
+}
+
+void ansagen(QWidget& fenster, std::function<QString()> text) {
+  if (auto* feld = fenster.window()->findChild<Meldungsfeld*>(QString(), Qt::FindDirectChildrenOnly))
+    feld->melden(std::move(text));
+}
+
+void ansagen(QWidget& fenster, const QString& text) {
+  ansagen(fenster, [text] { return text; });
 }

@@ -9,7 +9,8 @@ class QAccessibleInterface;
 // Short spoken notices after a user action, for a screen reader: an
 // invisible notification that shows itself anew with each notice. While
 // input goes on (a scroll bar dragged or held) only the last notice is
-// spoken, once input has rested for RUHE_MS.
+// spoken, once input has rested for RUHE_MS. A notice the same as the one
+// spoken last is not spoken again.
 class Meldungsfeld : public QWidget {
   Q_OBJECT
 
@@ -34,3 +35,8 @@ class Meldungsfeld : public QWidget {
 };
 
 QAccessibleInterface* meldungszugang(QObject* feld);
+
+// Queues a notice in the notice field of the widget's window; nothing where
+// the window has none (no screen reader access made for it).
+void ansagen(QWidget& fenster, std::function<QString()> text);
+void ansagen(QWidget& fenster, const QString& text);

@@ -2,6 +2,8 @@
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <cmath>
 
@@ -28,10 +30,11 @@ class Fensterzugang : public QAccessibleWidget {
 
 class Wertregler : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  Wertregler(QScrollBar* b, std::function<Real(int)> wert)
-      : QAccessibleWidget(b, QAccessible::ScrollBar), wert_(std::move(wert)) {}
+  Wertregler(QScrollBar* b, std::function<Real(int)> wert, std::function<bool()> still)
+      : QAccessibleWidget(b, QAccessible::ScrollBar), wert_(std::move(wert)), still_(std::move(still)) {}
+  // Without a value, the platform's bridge sends no change of it.
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::ValueInterface) return still_() ? nullptr : static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
   QVariant currentValue() const override { return zahl(balken()->value()); }
@@ -56,14 +59,45 @@ class Wertregler : public QAccessibleWidget, public QAccessibleValueInterface {
   QScrollBar* balken() const { return static_cast<QScrollBar*>(widget()); }
   double zahl(int position) const { return static_cast<double>(wert_(position)); }
   std::function<Real(int)> wert_;
+  std::function<bool()> still_;
+};
+
+class Meldungsfensterzugang : public QAccessibleWidget {
+ public:
+  Meldungsfensterzugang(QMessageBox* box, QString gesprochen)
+      : QAccessibleWidget(box, QAccessible::AlertMessage), gesprochen_(std::move(gesprochen)) {}
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? gesprochen_ : QString(); }
+  int childCount() const override { return static_cast<int>(kinder().size()); }
+  QAccessibleInterface* child(int i) const override {
+    const QList<QWidget*> k = kinder();
+    return i >= 0 && i < k.size() ? QAccessible::queryAccessibleInterface(k[i]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c ? static_cast<int>(kinder().indexOf(qobject_cast<QWidget*>(c->object()))) : -1;
+  }
+
+ private:
+  // The box's children as Qt lists them, but for the labels (the text, the
+  // icon): the name says it all.
+  QList<QWidget*> kinder() const {
+    QList<QWidget*> k;
+    for (QObject* o : widget()->children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !qobject_cast<QLabel*>(w)) k << w;
+    return k;
+  }
+  QString gesprochen_;
 };
 
 }  // namespace
+
+void als_meldungsfenster(QMessageBox* box, const QString& gesprochen) {
+  einsetzen(new Meldungsfensterzugang(box, gesprochen));
+}
 
 void fenster_als_fenster(QWidget* fenster) { einsetzen(new Fensterzugang(fenster)); }
 
 void als_gruppe(QWidget* panel) { einsetzen(new QAccessibleWidget(panel, QAccessible::Grouping)); }
 
-void als_wertregler(QScrollBar* balken, std::function<Real(int)> wert) {
-  einsetzen(new Wertregler(balken, std::move(wert)));
+void als_wertregler(QScrollBar* balken, std::function<Real(int)> wert, std::function<bool()> still) {
+  einsetzen(new Wertregler(balken, std::move(wert), std::move(still)));
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,10 +16,13 @@
 #include <vector>
 
 #include "display/beschreibung.h"
+#include "display/durchlaufansage.h"
 #include "display/sprechtext.h"
+#include "signal/texte/sprache.h"
 #include "signal/bedienelemente.h"
 #include "signal/einstellungen.h"
 #include "ui/fenster/bedienfeld.h"
+#include "ui/fenster/durchlauf.h"
 #include "ui/fenster/tform1.h"
 #include "ui/zugang/diagrammflaeche.h"
 #include "ui/zugang/diagrammzugang.h"
@@ -38,7 +42,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
+Zugang::Zugang(TForm1& fenster, const Durchlauf& durchlauf) : QObject(&fenster), f_(fenster), durchlauf_(durchlauf) {
   setObjectName(QStringLiteral("Zugang"));
   QAccessible::installFactory(fabrik);
   diagramme_ = new Diagrammflaeche(f_);
@@ -51,8 +55,14 @@ Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
   namen_setzen();
 
   const auto spektrum = [this] { melden([this] { return meldung_spektrum(f_.zustand()); }); };
-  connect(f_.bedienfeld().SB_fein(), &QScrollBar::valueChanged, this, spektrum);
-  connect(f_.bedienfeld().SB_fsperr(), &QScrollBar::valueChanged, this, spektrum);
+  // A step by hand says the new value first; a sweep's steps say nothing.
+  const auto regler = [this](Durchlaufregler r) {
+    return [this, r] {
+      if (!durchlauf_.laeuft()) melden([this, r] { return regler_ansage(f_.zustand(), r); });
+    };
+  };
+  connect(f_.bedienfeld().SB_fein(), &QScrollBar::valueChanged, this, regler(Durchlaufregler::fein));
+  connect(f_.bedienfeld().SB_fsperr(), &QScrollBar::valueChanged, this, regler(Durchlaufregler::fsperr));
   connect(f_.bedienfeld().RG_ein_gruppe(), &QButtonGroup::idToggled, this, [spektrum](int, bool an) {
     if (an) spektrum();
   });
@@ -62,6 +72,48 @@ Zugang::Zugang(TForm1& fenster) : QObject(&fenster), f_(fenster) {
           [this] { melden([this] { return meldung_farbschema(f_.zustand(), f_.hoher_kontrast()); }); });
   connect(&f_, &TForm1::gezeichnet, this, &Zugang::neu_gezeichnet);
   connect(&f_, &TForm1::kontrast_umgeschaltet, this, [this] { melden([this] { return meldung_kontrast(f_.hoher_kontrast()); }); });
+  // Landing on the time range's list says its value: the list names only what it shows.
+  f_.bedienfeld().CB_tmax()->installEventFilter(this);
+  durchlauf_verbinden();
+  diagramme_verbinden();
+}
+
+bool Zugang::eventFilter(QObject* objekt, QEvent* e) {
+  if (e->type() == QEvent::FocusIn && objekt == f_.bedienfeld().CB_tmax() &&
+      static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+    melden([this] { return meldung_zeitbereich(f_.zustand()); });
+  return QObject::eventFilter(objekt, e);
+}
+
+void Zugang::durchlauf_verbinden() {
+  const auto regler = [this] {
+    return durchlauf_.balken() == f_.bedienfeld().SB_fsperr() ? Durchlaufregler::fsperr : Durchlaufregler::fein;
+  };
+  connect(&durchlauf_, &Durchlauf::gestartet, this, [this, regler] {
+    gefegt_ = regler();
+    melden([this, r = gefegt_] { return durchlauf_ansage_start(r, durchlauf_.takt()); });
+  });
+  connect(&durchlauf_, &Durchlauf::tempo_gewechselt, this,
+          [this] { melden([this] { return durchlauf_ansage_tempo(durchlauf_.takt()); }); });
+  connect(&durchlauf_, &Durchlauf::angehalten, this,
+          [this] { melden([this, r = gefegt_] { return durchlauf_ansage_stopp(f_.zustand(), r); }); });
+}
+
+// Entering the plots names the current one; landing on a plot's first or
+// last element says so.
+void Zugang::diagramme_verbinden() {
+  connect(diagramme_, &Diagrammflaeche::betreten, this, [this] {
+    melden([this] {
+      return text(SprachText::diagramm_betreten,
+                  {std::to_string(diagramme_->diagramm_index() + 1), diagrammname(diagramme_->diagramm())});
+    });
+  });
+  connect(diagramme_, &Diagrammflaeche::element_gewaehlt, this, [this] {
+    const int e = diagramme_->element();
+    const int anzahl = static_cast<int>(diagramme_->elemente(diagramme_->diagramm_index()).size());
+    if (e == 0) melden([] { return text(SprachText::element_erstes); });
+    else if (e >= 0 && e + 1 == anzahl) melden([] { return text(SprachText::element_letztes); });
+  });
 }
 
 void Zugang::namen_setzen() {
@@ -83,8 +135,10 @@ void Zugang::namen_setzen() {
       return *z.*wert / 1000;
     };
   };
-  als_wertregler(b.SB_fein(), khz_von(f_ein_setzen, &Zustand::f_ein));
-  als_wertregler(b.SB_fsperr(), khz_von(f_sperr_setzen, &Zustand::f_sperr));
+  // A sweep's steps are not spoken: its notices say what it does.
+  const auto gefegt = [this](QScrollBar* balken) { return [this, balken] { return durchlauf_.balken() == balken; }; };
+  als_wertregler(b.SB_fein(), khz_von(f_ein_setzen, &Zustand::f_ein), gefegt(b.SB_fein()));
+  als_wertregler(b.SB_fsperr(), khz_von(f_sperr_setzen, &Zustand::f_sperr), gefegt(b.SB_fsperr()));
 
   // Clean names for speech, the screen keeping its own spelling; the
   // tooltips, written for a voice; captions linked to what they name.

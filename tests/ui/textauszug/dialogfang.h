@@ -4,6 +4,7 @@
 // show and answered, so the dump holds what the user sees and a screen
 // reader gets, not what a test passes in.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -36,9 +37,17 @@ inline void meldungsfenster_eintragen(Auszug& a, const QString& k, QMessageBox* 
     doc.setHtml(label->text());
     const QString gezeigt = doc.toPlainText();
     a.eintrag(k + ".gezeigt", gezeigt == text ? QStringLiteral("(wie text)") : gezeigt);
-    a.eintrag(k + ".zugang.name", label->accessibleName());
   }
-  a.eintrag(k + ".zugang.beschreibung", box->accessibleDescription());
+  // What a screen reader is given: the box's name, and any text of its parts.
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box);
+  a.eintrag(k + ".zugang.name", i->text(QAccessible::Name));
+  QStringList weitere;
+  for (int n = 0; n < i->childCount(); ++n)
+    if (QAccessibleInterface* c = i->child(n); c && c->role() != QAccessible::Grouping)
+      weitere << c->text(QAccessible::Name);
+  for (const QAccessible::Text t : {QAccessible::Description, QAccessible::Value})
+    if (!i->text(t).isEmpty()) weitere << i->text(t);
+  a.eintrag(k + ".zugang.weitere", weitere.join(QStringLiteral(" | ")));
   QStringList knoepfe;
   for (QAbstractButton* b : box->buttons()) knoepfe << b->text();
   std::sort(knoepfe.begin(), knoepfe.end());
@@ -58,15 +67,15 @@ class Dialogmitschrift : public Dialoge {
   }
   bool frage(const QString& text) override {
     mitschreiben(QStringLiteral("frage"), text);
-    return echt_.frage(text);
+    return echt_.frage(text, gesprochen());
   }
   void warnung(const QString& text) override {
     mitschreiben(QStringLiteral("warnung"), text);
-    echt_.warnung(text);
+    echt_.warnung(text, gesprochen());
   }
   void meldung(const QString& text) override {
     mitschreiben(QStringLiteral("meldung"), text);
-    echt_.meldung(text);
+    echt_.meldung(text, gesprochen());
   }
 
  private:

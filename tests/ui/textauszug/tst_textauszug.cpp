@@ -421,6 +421,13 @@ class TstTextauszug : public QObject {
         {"Strg+Umschalt+K", [&] { QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier); }},
         {"Hintergrundfarbe invertieren im hohen Kontrast", [&] { b.B_hintergrund()->click(); }},
         {"Strg+Umschalt+K noch einmal", [&] { QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier); }},
+        // The sweep at its slowest, stopped before its first step.
+        {"F6 dreimal", [&] { for (int i = 0; i < 3; ++i) QTest::keyClick(f.get(), Qt::Key_F6); }},
+        {"F5", [&] { QTest::keyClick(f.get(), Qt::Key_F5); }},
+        {"Esc hält den Durchlauf an", [&] { QTest::keyClick(f.get(), Qt::Key_Escape); }},
+        {"F7", [&] { QTest::keyClick(f.get(), Qt::Key_F7); }},
+        {"Strg+C", [&] { QTest::keyClick(f.get(), Qt::Key_C, Qt::ControlModifier); }},
+        {"Strg+0", [&] { QTest::keyClick(f.get(), Qt::Key_0, Qt::ControlModifier); }},
     };
     for (const auto& [name, aktion] : aktionen) {
       spy.clear();

@@ -218,11 +218,12 @@ class TstZugang : public QObject {
     QTest::addColumn<int>("aktion");
     QTest::addColumn<QString>("text");
     // 60 kHz: its image at 100 − 60 = 40 kHz lies below f_sperr 50.5 kHz.
+    // A scroll bar's notice begins with its new value.
     QTest::newRow("f_ein to 60 kHz")
-        << 0 << "Ausgangsspektrum: Linie bei 40 Kilohertz ist die Spiegellinie von 60 Kilohertz, Aliasing.";
+        << 0 << "f ein 60 Kilohertz: Ausgangsspektrum: Linie bei 40 Kilohertz ist die Spiegellinie von 60 Kilohertz, Aliasing.";
     // f_sperr 2.5 kHz stops the lines at ±5 kHz.
     QTest::newRow("f_sperr to 2.5 kHz")
-        << 1 << "Ausgangssignal nicht gleich dem Eingangssignal: der Tiefpass sperrt 2 Basisbandlinien.";
+        << 1 << "f sperr 2,5 Kilohertz: Ausgangssignal nicht gleich dem Eingangssignal: der Tiefpass sperrt 2 Basisbandlinien.";
     QTest::newRow("band") << 2 << "Ausgangssignal gleich dem Eingangssignal.";
     QTest::newRow("CB_tmax to 60 T_s") << 3 << "Zeitbereich 60 Abtastperioden, 600 Mikrosekunden.";
     QTest::newRow("new phases")
@@ -276,8 +277,8 @@ class TstZugang : public QObject {
     }
     QCOMPARE(spy.count(), 0);
     QCOMPARE(meldung(spy),
-             QStringLiteral("Ausgangsspektrum: Linie bei 40 Kilohertz ist die Spiegellinie von 60 Kilohertz, "
-                            "Aliasing."));
+             QStringLiteral("f ein 60 Kilohertz: Ausgangsspektrum: Linie bei 40 Kilohertz ist die Spiegellinie "
+                            "von 60 Kilohertz, Aliasing."));
     QTest::qWait(2 * Meldungsfeld::RUHE_MS);
     QCOMPARE(spy.count(), 0);
   }
