@@ -8,6 +8,7 @@
 
 #include "display/beschreibung.h"
 #include "display/diagrammwahl.h"
+#include "display/durchlaufansage.h"
 #include "display/kontrast.h"
 #include "display/sprechtext.h"
 #include "signal/json_text.h"
@@ -69,9 +70,9 @@ EMSCRIPTEN_KEEPALIVE int mr_diagrammwahl(int d, int i, int taste) {
 }
 
 // The short notice after an action, as the desktop speaks it: art 0 signal
-// kind, f_ein or f_sperr; 1 the time range; 2 new random phases; 3 the
-// colour scheme; 4 the high-contrast scheme switched. kontrast: whether it
-// is on.
+// kind; 1 the time range; 2 new random phases; 3 the colour scheme; 4 the
+// high-contrast scheme switched; 5 f_ein, 6 f_sperr moved by hand (the new
+// value first). kontrast: whether it is on.
 EMSCRIPTEN_KEEPALIVE const char* mr_meldung_nach(int art, int kontrast) {
   const Zustand& z = seitenzustand();
   switch (art) {
@@ -79,6 +80,8 @@ EMSCRIPTEN_KEEPALIVE const char* mr_meldung_nach(int art, int kontrast) {
     case 2: ausgabe() = meldung_phasen(z); break;
     case 3: ausgabe() = meldung_farbschema(z, kontrast != 0); break;
     case 4: ausgabe() = meldung_kontrast(kontrast != 0); break;
+    case 5: ausgabe() = regler_ansage(z, Durchlaufregler::fein); break;
+    case 6: ausgabe() = regler_ansage(z, Durchlaufregler::fsperr); break;
     default: ausgabe() = meldung_spektrum(z); break;
   }
   return ausgabe().c_str();

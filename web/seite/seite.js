@@ -30,9 +30,9 @@ class Seite {
     this.leinwaende = new Leinwaende(M);
     this.leinwand = this.leinwaende.ganz;
     this.radios = [...document.querySelectorAll('input[name="RG_ein"]')];
-    this.fein = new Rollbalken($("SB_fein"), this.e.fein, (w) => { this.e.fein = w; geaendert(this); });
+    this.fein = new Rollbalken($("SB_fein"), this.e.fein, (w) => { this.e.fein = w; geaendert(this, MELDUNG.fein); });
     this.fein.text = (w) => wertanzeige(M, 0, w, true);
-    this.fsperr = new Rollbalken($("SB_fsperr"), this.e.fsperr, (w) => { this.e.fsperr = w; geaendert(this); });
+    this.fsperr = new Rollbalken($("SB_fsperr"), this.e.fsperr, (w) => { this.e.fsperr = w; geaendert(this, MELDUNG.fsperr); });
     this.fsperr.text = (w) => wertanzeige(M, 1, w, true);
     this.ansage_uhr = undefined;
     this.ansage_halten = false;  // a sweep runs: it gives its own notices (durchlauf.js)

@@ -15,7 +15,7 @@ const $ = (id) => document.getElementById(id);
 const TASTEN = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7 };
 
 // What an action was, for its notice (mr_meldung_nach).
-export const MELDUNG = { spektrum: 0, zeitbereich: 1, phasen: 2, farbschema: 3, kontrast: 4 };
+export const MELDUNG = { spektrum: 0, zeitbereich: 1, phasen: 2, farbschema: 3, kontrast: 4, fein: 5, fsperr: 6 };
 
 // How many designed pixels the cursor's frame is wide, as the desktop's.
 const RAHMEN = 3;
