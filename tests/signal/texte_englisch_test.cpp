@@ -90,7 +90,7 @@ TEST(TexteEnglisch, KeinDeutschesWort) {
   for (const Textschluessel& k : englische_schluessel()) {
     const std::string& t = text(k, Sprache::en);
     for (const std::string& w : woerter(t))
-      EXPECT_FALSE(deutsch.contains(w)) << text_name(k) << ": »" << w << "« in " << t;
+      EXPECT_EQ(deutsch.count(w), 0u) << text_name(k) << ": »" << w << "« in " << t;
     for (const std::string& z : deutsche_zeichen)
       EXPECT_EQ(t.find(z), std::string::npos) << text_name(k) << ": " << z << " in " << t;
   }
