@@ -96,6 +96,32 @@ TEST(TexteEnglisch, KeinDeutschesWort) {
   }
 }
 
+// What a voice reads (the controls' spoken names and descriptions, the
+// plots' descriptions and notices, spoken numbers and sweeps) spells its
+// units out and writes a decimal point: no "kHz", no "µs", no "1,5".
+TEST(TexteEnglisch, GesprochenMitEinheitenInWorten) {
+  auto gesprochen = [](const std::string& name) {
+    auto endet = [&](const char* e) { return name.ends_with(e); };
+    auto beginnt = [&](const char* a) { return name.starts_with(a); };
+    return (beginnt("bedienung.") && (endet("_name") || endet("_beschreibung"))) ||
+           beginnt("sprache.beschreibung_") || beginnt("sprache.meldung_") || beginnt("sprache.gesprochen_") ||
+           beginnt("sprache.durchlauf_") || beginnt("sprache.zahl_") || beginnt("meldungen.diagramme_");
+  };
+  int gezaehlt = 0;
+  for (const Textschluessel& k : englische_schluessel()) {
+    if (!gesprochen(text_name(k))) continue;
+    ++gezaehlt;
+    const std::string& t = text(k, Sprache::en);
+    EXPECT_EQ(t.find("kHz"), std::string::npos) << text_name(k) << ": " << t;
+    EXPECT_EQ(t.find("µs"), std::string::npos) << text_name(k) << ": " << t;
+    for (std::size_t i = 1; i + 1 < t.size(); ++i)
+      EXPECT_FALSE(t[i] == ',' && std::isdigit(static_cast<unsigned char>(t[i - 1])) &&
+                   std::isdigit(static_cast<unsigned char>(t[i + 1])))
+          << text_name(k) << ": " << t;
+  }
+  EXPECT_GT(gezaehlt, 30);  // the selection by name still finds the spoken texts
+}
+
 // A caption that leaves room for a value label keeps, in English, its "="
 // where the German has it, the same room after it and "kHz" at its end.
 TEST(TexteEnglisch, BeschriftungMitPlatzFuerDenWert) {
