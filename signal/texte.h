@@ -12,9 +12,11 @@
 // the command line, the core's readouts and the page all read them here.
 // German is the program's own language; a further language adds a column of
 // its own, and its rules (plural, decimal sign) are functions of the language
-// below, never German words in code.
+// below, never German words in code. English has its own area files in
+// signal/texte/en/ (TEXT(key, "English"), keyed by the German file's keys;
+// TEXT(key, WIE_DEUTSCH) where English writes the same: a symbol, a file name).
 
-enum class Sprache { de };
+enum class Sprache { de, en };
 
 enum class Textbereich { bedienung, hilfe, sprache, vorlesung, meldungen, seite, tasten };
 
@@ -27,9 +29,12 @@ struct Textschluessel {
 Sprache sprache();
 void sprache_setzen(Sprache s);
 
-// The text in the language in force, or in the one asked for.
+// The text in the language in force, or in the one asked for. A key that
+// has no English text yet gives its German one in English too.
 const std::string& text(Textschluessel k);
 const std::string& text(Textschluessel k, Sprache s);
+// Whether the key has a text of its own in the language (German: always).
+bool hat_text(Textschluessel k, Sprache s);
 
 // Any area's key type: text(BedienText::…).
 template <class T>
@@ -55,7 +60,8 @@ std::optional<Textschluessel> text_nach_name(std::string_view name);
 int anzahl_texte(Textbereich b);
 
 // The decimal sign of numbers written for reading in a text (a comma in
-// German; the window's value labels and the plots keep their designed point).
+// German, a point in English; the window's value labels and the plots keep
+// their designed point in German).
 char dezimalzeichen(Sprache s);
 
 // The one of two forms that goes with the count n.
