@@ -150,7 +150,7 @@ class HilfeUndSzenarien(Browser, unittest.TestCase):
         self.assertIn("F1", tasten)
         self.assertIn("Strg+S", tasten)
         # The page has no context menu of the lecture tools.
-        for fenster_taste in ("F11", "F5", "Strg+T", "Strg+Umschalt+K", "Alt+1 … Alt+9",
+        for fenster_taste in ("F11", "F5", "Strg+T", "Strg+Umschalt+K", "Alt+1 … Alt+0",
                               "Rechtsklick auf die Diagramme"):
             self.assertNotIn(fenster_taste, tasten)
         self.assertIn("Farben (weißer Hintergrund)", hilfe.text)
