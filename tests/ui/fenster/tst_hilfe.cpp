@@ -167,6 +167,7 @@ class TstHilfe : public QObject {
         {"F6, F7", {QKeySequence(Qt::Key_F6), QKeySequence(Qt::Key_F7)}},
         {"F8", {QKeySequence(Qt::Key_F8)}},
         {"Strg+T", {QKeySequence(Qt::CTRL | Qt::Key_T)}},
+        {"Umschalt+F10, Menü", {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}},
         {"F1", {QKeySequence(Qt::Key_F1)}},
     };
     QSet<QString> gebunden;
