@@ -12,6 +12,8 @@
 // becomes 1 kHz, 5 … 80 kHz become 50 … 800 Hz; at 25, 200 … 3200 Hz.
 inline constexpr int KLANG_ABTASTRATE = 44100;  // samples per second, mono
 inline constexpr int KLANG_ZEITLUPE = VERLANGSAMUNG_STANDARD;
+// The slow-downs the window's and the page's menus offer.
+inline constexpr int KLANG_VERLANGSAMUNGEN[] = {25, 50, 100, 200, 400};
 inline constexpr int KLANG_TEIL = 66150;   // 1.5 s: the input, then the output
 inline constexpr int KLANG_PAUSE = 11025;  // 0.25 s of silence between them
 inline constexpr int KLANG_BLENDE = 441;   // 10 ms: each part fades in and out

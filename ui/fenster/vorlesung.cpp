@@ -60,7 +60,7 @@ Vorlesung::Vorlesung(TForm1& fenster)
   menue_aktion_->setShortcuts(tastenfolgen(Befehl::kontextmenue));
   connect(menue_aktion_, &QAction::triggered, this, &Vorlesung::kontextmenue_tastatur);
   auto* gruppe = new QActionGroup(this);
-  for (int faktor : VERLANGSAMUNGEN) {
+  for (int faktor : KLANG_VERLANGSAMUNGEN) {
     QAction* a = gruppe->addAction(qtext(VorlesungsText::verlangsamung_eintrag, QString::number(faktor)));
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, faktor] { verlangsamung_setzen(faktor); });
@@ -154,7 +154,7 @@ void Vorlesung::verlangsamung_setzen(int faktor) {
   klang_aktion_->setText(qtext(VorlesungsText::aktion_anhoeren, QString::number(verlangsamung_)));
   // A factor from the command line that the menu does not offer checks none.
   for (std::size_t i = 0; i < verlangsamung_aktionen_.size(); ++i)
-    verlangsamung_aktionen_[i]->setChecked(VERLANGSAMUNGEN[i] == verlangsamung_);
+    verlangsamung_aktionen_[i]->setChecked(KLANG_VERLANGSAMUNGEN[i] == verlangsamung_);
 }
 
 void Vorlesung::werte_zeigen() {

@@ -39,8 +39,7 @@ class Vorlesung : public QObject {
   // How many times slower F8 plays: VERLANGSAMUNG_MIN … VERLANGSAMUNG_MAX.
   void verlangsamung_setzen(int faktor);
   int verlangsamung() const { return verlangsamung_; }
-  // The choices of the context menu.
-  static constexpr int VERLANGSAMUNGEN[] = {25, 50, 100, 200, 400};
+
   // Ctrl+T: opens the window "Werte", or brings it to the front.
   void werte_zeigen();
   Wertefenster* wertefenster() const { return werte_; }
