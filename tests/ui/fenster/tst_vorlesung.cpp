@@ -24,6 +24,7 @@
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/ablauf/zeichnen.h"
+#include "display/diagramme/gebiete.h"
 #include "signal/berechnen.h"
 #include "signal/daten_json.h"
 #include "signal/einstellungen.h"
@@ -322,6 +323,35 @@ class TstVorlesung : public QObject {
     QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::ALT | ziffer(nummer)));
     eintrag->trigger();
     zeigt(per_menue.f, stellung, neu_berechnet(stellung, Zustand{}.phi));
+  }
+
+  // The sine at f_s/2 is sampled at its zero crossings: in the PAM plot
+  // (the second row's left plot) the samples' colour stays on one row band,
+  // the height of a sample's mark, with no stem; a cosine there (fs-halbe,
+  // samples ±1 on a scale to ±2) has stems over a good part of its height.
+  void sinus_bei_fs_halbe_zeigt_keine_abtastwerte_data() {
+    QTest::addColumn<QString>("szenario");
+    QTest::addColumn<bool>("null");
+    QTest::newRow("sinus-fs-halbe") << QStringLiteral("sinus-fs-halbe") << true;
+    QTest::newRow("fs-halbe") << QStringLiteral("fs-halbe") << false;
+  }
+  void sinus_bei_fs_halbe_zeigt_keine_abtastwerte() {
+    QFETCH(QString, szenario);
+    QFETCH(bool, null);
+    QString fehler;
+    const auto a = kommandozeile_lesen({"mustrolan", "--szenario", szenario}, fehler);
+    QVERIFY2(a, qPrintable(fehler));
+    Fenster w;
+    fenster_einstellen(w.f, *a);
+    const QImage b = w.f.bild();
+    const Rechteck pam = diagrammgebiete()[2];
+    int oben = b.height(), unten = -1;
+    for (int y = pam.oben; y < pam.unten; ++y)
+      for (int x = pam.links; x < pam.rechts; ++x)
+        if (b.pixel(x, y) == qRgb(0, 135, 255)) oben = std::min(oben, y), unten = std::max(unten, y);
+    QVERIFY(unten >= 0);
+    if (null) QVERIFY2(unten - oben < 8, qPrintable(QStringLiteral("%1 … %2").arg(oben).arg(unten)));
+    else QVERIFY2(unten - oben > (pam.unten - pam.oben) / 4, qPrintable(QStringLiteral("%1 … %2").arg(oben).arg(unten)));
   }
 
   // The menu opens on the plots only; the controls keep their own.
