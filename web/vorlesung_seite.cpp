@@ -71,6 +71,14 @@ EMSCRIPTEN_KEEPALIVE const char* mr_verlangsamung_setzen(const char* text) {
   return behalten(std::move(fehler));
 }
 EMSCRIPTEN_KEEPALIVE int mr_verlangsamung() { return vorlesung().verlangsamung; }
+// The slow-down an address names (verlangsamung=N, as --verlangsamung), set;
+// an address without it, or with a wrong one, leaves it. Returns the factor
+// in force.
+EMSCRIPTEN_KEEPALIVE int mr_adresse_verlangsamung(const char* adresse) {
+  if (const auto f = adresse_lesen(adresse ? adresse : "").einstellungen.verlangsamung)
+    vorlesung().verlangsamung = *f;
+  return vorlesung().verlangsamung;
+}
 EMSCRIPTEN_KEEPALIVE const char* mr_verlangsamungen() {
   std::string s = "[";
   for (int f : KLANG_VERLANGSAMUNGEN) s += (s.size() > 1 ? "," : "") + std::to_string(f);

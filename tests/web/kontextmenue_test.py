@@ -9,7 +9,8 @@
 - A scenario from it sets the setting the desktop's scenario has.
 - The phases typed in give the address of `--phasen`; a bad text shows the
   desktop's error line for it and changes nothing.
-- Chosen slow-down: "Klang speichern" hands out the bytes of
+- Chosen slow-down (in the menu or as verlangsamung=N in the address):
+  "Klang speichern" hands out the bytes of
   `mustrolan <options> --klang --verlangsamung N`.
 """
 import os
@@ -120,12 +121,20 @@ class Kontextmenue(seite_test.Browser, unittest.TestCase):
         self.assertIn("phasen=90,45,9", self.js("return location.hash"))
 
     def test_the_slowed_sound_is_the_desktops(self):
-        for faktor in ("25", "400"):
+        for faktor, aus_adresse in (("25", False), ("400", False), ("50", True)):
             with self.subTest(faktor):
-                self.oeffnen("#signal=eine&f-ein=60&f-sperr=50.5&t-max=40")
+                adresse = "#signal=eine&f-ein=60&f-sperr=50.5&t-max=40"
+                if aus_adresse:
+                    self.oeffnen(adresse + "&verlangsamung=" + faktor)
+                    self.rechtsklick()
+                    self.assertIn("✓ %s-fach" % faktor, [t for _, t, _ in self.menue()])
+                    self.taste(Keys.ESCAPE)
+                else:
+                    self.oeffnen(adresse)
                 seite_test.Seite.abfangen(self)
-                self.rechtsklick()
-                self.eintrag_waehlen(faktor + "-fach")
+                if not aus_adresse:
+                    self.rechtsklick()
+                    self.eintrag_waehlen(faktor + "-fach")
                 self.browser.find_element("id", "B_klang_speichern").click()
                 dateien = dict(seite_test.Seite.downloads(self, 1))
                 wav = desktop_datei(["--signal", "eine", "--f-ein", "60", "--f-sperr", "50.5", "--t-max", "40",

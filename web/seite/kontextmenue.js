@@ -132,6 +132,10 @@ export function kontextmenue_verbinden(s, szenario_waehlen, phasen_geaendert) {
   const szenarien = JSON.parse(M.UTF8ToString(M._mr_szenarien()));
   const phasen_fragen = phasen_dialog_verbinden(s, phasen_geaendert);
   const auf = (x, y) => menue_auf(s, x, y, () => fuellen(s, szenarien, szenario_waehlen, phasen_fragen));
+  // verlangsamung=N in the address, as --verlangsamung.
+  const aus_adresse = () => M._mr_adresse_verlangsamung(puffer_mit(M, location.hash));
+  aus_adresse();
+  window.addEventListener("hashchange", aus_adresse);
 
   flaeche.addEventListener("contextmenu", (ev) => {
     ev.preventDefault();
