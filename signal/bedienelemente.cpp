@@ -155,6 +155,7 @@ std::vector<std::string> werte(Einstellung art) {
     case Einstellung::phasen:
     case Einstellung::schwarz:
     case Einstellung::kontrast:
+    case Einstellung::verlangsamung:
       break;
   }
   return w;

@@ -26,4 +26,5 @@ void Einstellungen::ergaenzen(const Einstellungen& andere) {
   if (!phasen_grad) phasen_grad = andere.phasen_grad;
   schwarz = schwarz || andere.schwarz;
   kontrast = kontrast || andere.kontrast;
+  if (!verlangsamung) verlangsamung = andere.verlangsamung;
 }

@@ -12,6 +12,9 @@
 inline constexpr int FEIN_POS_MIN = 1, FEIN_POS_MAX = 16;
 inline constexpr int FSPERR_POS_MIN = 1, FSPERR_POS_MAX = 80;
 
+// How many times slower the sound plays (F8, --klang): 100 unless chosen.
+inline constexpr int VERLANGSAMUNG_MIN = 10, VERLANGSAMUNG_MAX = 1000, VERLANGSAMUNG_STANDARD = 100;
+
 // The time-range choices in sampling periods, by list index.
 inline constexpr std::array<int, 8> TMAX_FAKTOREN{5, 10, 20, 40, 60, 80, 100, 120};
 
@@ -52,6 +55,7 @@ struct Einstellungen {
   std::optional<std::vector<int>> phasen_grad;  // phi[1 …] in whole degrees
   bool schwarz = false;
   bool kontrast = false;  // the plots in the high-contrast scheme; the state keeps its colours
+  std::optional<int> verlangsamung;  // the sound's slow-down, VERLANGSAMUNG_MIN … _MAX; not in the state
 
   // Sets the state the way the window's handlers would.
   void anwenden(Zustand& z) const;

@@ -5,7 +5,9 @@
 #include <complex>
 #include <numbers>
 
+#include "signal/schreibweise.h"
 #include "signal/spektrallinien.h"
+#include "signal/wav.h"
 
 namespace {
 
@@ -16,12 +18,12 @@ struct Ton {
   double A;
 };
 
-std::vector<Ton> toene(const Zustand& z, Spektrum s) {
+std::vector<Ton> toene(const Zustand& z, Spektrum s, int verlangsamung) {
   std::vector<Ton> t;
   for (const Spektrallinie& l : spektrallinien(z, s)) {
     if (!(l.f > 0)) continue;  // the negative lines mirror the positive ones
     if (s == Spektrum::ausgang && !l.durchgelassen) continue;
-    const double f = static_cast<double>(l.f) / KLANG_ZEITLUPE;
+    const double f = static_cast<double>(l.f) / verlangsamung;
     t.push_back({2 * std::numbers::pi * f / KLANG_ABTASTRATE, static_cast<double>(l.phase),
                  static_cast<double>(l.A)});
   }
@@ -64,9 +66,9 @@ double spitze(const std::vector<double>& u) {
 
 }  // namespace
 
-std::vector<std::int16_t> klang(const Zustand& z) {
-  const std::vector<double> ein = teil(toene(z, Spektrum::eingang));
-  const std::vector<double> aus = teil(toene(z, Spektrum::ausgang));
+std::vector<std::int16_t> klang(const Zustand& z, int verlangsamung) {
+  const std::vector<double> ein = teil(toene(z, Spektrum::eingang, verlangsamung));
+  const std::vector<double> aus = teil(toene(z, Spektrum::ausgang, verlangsamung));
   const double groesste = std::max(spitze(ein), spitze(aus));
   const double verstaerkung = groesste > 0 ? KLANG_VOLL / groesste : 0;
 
@@ -78,4 +80,14 @@ std::vector<std::int16_t> klang(const Zustand& z) {
   schreiben(ein, 0);
   schreiben(aus, KLANG_TEIL + KLANG_PAUSE);
   return proben;
+}
+
+std::string klang_wav(const Zustand& z, int verlangsamung) {
+  std::string kommentar;
+  if (verlangsamung != KLANG_ZEITLUPE) {
+    Einstellungen e;
+    e.verlangsamung = verlangsamung;
+    kommentar = optionen_schreiben(e);
+  }
+  return wav_datei(klang(z, verlangsamung), KLANG_ABTASTRATE, kommentar);
 }

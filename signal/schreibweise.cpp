@@ -18,6 +18,8 @@ const Einstellungsart ARTEN[] = {
     {Einstellung::phasen, "--phasen", "phasen", true, schluessel(M::option_phasen), schluessel(M::wert_phasen)},
     {Einstellung::schwarz, "--schwarz", "schwarz", false, schluessel(M::option_schwarz), std::nullopt},
     {Einstellung::kontrast, "--kontrast", "kontrast", false, schluessel(M::option_kontrast), std::nullopt},
+    {Einstellung::verlangsamung, "--verlangsamung", "verlangsamung", true, schluessel(M::option_verlangsamung),
+     schluessel(M::wert_anzahl)},
 };
 
 constexpr const char* SIGNALNAMEN[] = {"eine", "rechteck", "dreieck"};
@@ -61,6 +63,8 @@ std::string erlaubt(Einstellung art) {
       return text(BedienText::t_max_erlaubt, {tmax_faktoren_text(false)});
     case Einstellung::phasen:
       return text(BedienText::phasen_erlaubt);
+    case Einstellung::verlangsamung:
+      return text(BedienText::verlangsamung_erlaubt);
     case Einstellung::schwarz:
     case Einstellung::kontrast:
       break;
@@ -99,6 +103,13 @@ std::optional<int> t_max_lesen(std::string_view w) {
   return std::nullopt;
 }
 
+// One to four digits, VERLANGSAMUNG_MIN … VERLANGSAMUNG_MAX.
+std::optional<int> verlangsamung_lesen(std::string_view w) {
+  const std::optional<int> n = ziffern(w, 4);
+  if (!n || *n < VERLANGSAMUNG_MIN || *n > VERLANGSAMUNG_MAX) return std::nullopt;
+  return n;
+}
+
 std::optional<std::vector<int>> phasen_lesen(std::string_view w) {
   std::vector<int> grad;
   for (std::size_t von = 0;;) {
@@ -129,6 +140,9 @@ bool gelesen(Einstellung art, std::string_view w, Einstellungen& e) {
       break;
     case Einstellung::phasen:
       if (auto g = phasen_lesen(w)) return e.phasen_grad = std::move(*g), true;
+      break;
+    case Einstellung::verlangsamung:
+      if (const auto n = verlangsamung_lesen(w)) return e.verlangsamung = *n, true;
       break;
     case Einstellung::schwarz:
       return e.schwarz = true;
@@ -260,6 +274,9 @@ std::optional<std::string> wert_schreiben(Einstellung art, const Einstellungen& 
       break;
     case Einstellung::phasen:
       if (e.phasen_grad && !e.phasen_grad->empty()) return verbunden(*e.phasen_grad, ',');
+      break;
+    case Einstellung::verlangsamung:
+      if (e.verlangsamung) return std::to_string(*e.verlangsamung);
       break;
     case Einstellung::schwarz:
       if (e.schwarz) return std::string();

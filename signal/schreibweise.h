@@ -19,10 +19,11 @@
 //   f-sperr  one or two digits N from 1 to 80, then "." or ",", then 5 or 50
 //   t-max    one to three digits, one of the factors of TMAX_FAKTOREN
 //   phasen   up to ten values of one to three digits 0 … 179, "," between
+//   verlangsamung  one to four digits, 10 … 1000
 //   schwarz, kontrast  flags without a value
 // No blanks, no signs, nothing else.
 
-enum class Einstellung { signal, f_ein, f_sperr, t_max, phasen, schwarz, kontrast };
+enum class Einstellung { signal, f_ein, f_sperr, t_max, phasen, schwarz, kontrast, verlangsamung };
 
 struct Einstellungsart {
   Einstellung einstellung;

@@ -22,11 +22,12 @@ constexpr Signalart EINE = Signalart::eine_frequenz, RECHTECK = Signalart::recht
 // Phase 0 everywhere, so the same scenario always gives the same picture.
 const std::vector<int> NULLPHASE{0};
 const std::vector<int> NULLPHASEN(10, 0);
+const std::vector<int> SINUSPHASEN{90, 90};
 
 // CB_tmax indices.
 constexpr int TS_20 = tmax_index(20), TS_40 = tmax_index(40), TS_60 = tmax_index(60);
 
-const std::array<Zeile, 9> SZENARIEN{{
+const std::array<Zeile, 10> SZENARIEN{{
     {"kein-aliasing", VorlesungsText::szenario_kein_aliasing, VorlesungsText::szenario_kein_aliasing_satz,
      EINE, 2, 50, TS_40, NULLPHASE},
     {"knapp-unter", VorlesungsText::szenario_knapp_unter, VorlesungsText::szenario_knapp_unter_satz,
@@ -45,6 +46,10 @@ const std::array<Zeile, 9> SZENARIEN{{
      EINE, 4, 80, TS_20, NULLPHASE},
     {"dreieckband", VorlesungsText::szenario_dreieckband, VorlesungsText::szenario_dreieckband_satz,
      DREIECK, 8, 50, TS_60, NULLPHASEN},
+    // A sine, cos(ωt + 90°), sampled at f_s/2 only at its zero crossings. The
+    // image line carries phi[2] in the reconstruction, so it is set as well.
+    {"sinus-fs-halbe", VorlesungsText::szenario_sinus_fs_halbe, VorlesungsText::szenario_sinus_fs_halbe_satz,
+     EINE, 10, 50, TS_20, SINUSPHASEN},
 }};
 
 }  // namespace

@@ -21,7 +21,7 @@ struct Szenario {
   std::vector<int> phasen_grad;  // phi[1 …] in whole degrees 0 … 179; the others stay
 };
 
-// All scenarios in the order of the keys Alt+1 … Alt+9. They stay where they
+// All scenarios in the order of the keys Alt+1 … Alt+9, Alt+0. They stay where they
 // are for the program's life; after a change of language the next call
 // gives them their texts in the new one.
 std::span<const Szenario> szenarien();

@@ -35,6 +35,8 @@ const std::vector<Tastenzeile>& tastentabelle() {
       {{"F8"}, {}, false, T::w_anhoeren, {{Befehl::anhoeren, {"F8"}, {}}}},
       {{"Ctrl+T"}, {}, false, T::w_werte, {{Befehl::werte, {"Ctrl+T"}, {}}}},
       {{}, T::rechtsklick, false, T::w_menue, {}, true},
+      {{"Shift+F10", "Menu"}, {}, false, T::w_menue_tastatur,
+       {{Befehl::kontextmenue, {"Shift+F10", "Menu"}, {"Shift+F10", "Menu"}}}},
       {{}, T::tab_nach_erklaerung, false, T::w_in_diagramme, {}},
       {{"Up", "Down"}, {}, false, T::w_diagramm_wechseln, {}},
       {{"Left", "Right"}, {}, false, T::w_element_wechseln, {}},

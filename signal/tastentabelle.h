@@ -18,7 +18,7 @@ enum class Befehl {
   // The window's.
   groesser, kleiner, normalgroesse, vollbild, kontrast, speichern, kopieren, hilfe,
   // The lecture tools'.
-  szenario, durchlauf_fein, durchlauf_fsperr, langsamer, schneller, anhoeren, werte
+  szenario, durchlauf_fein, durchlauf_fsperr, langsamer, schneller, anhoeren, werte, kontextmenue
 };
 
 // The prefix of a standard key in a portable sequence: "Standard:Save".

@@ -23,7 +23,7 @@ TEST(Hilfe, PageNamesNoKeyTheBrowserKeeps) {
 
 TEST(Hilfe, WindowNamesEveryKeyAndBothShareTheExplanation) {
   const std::string fenster = hilfe_html(Zustand{}, false);
-  for (const char* taste : {"<b>F5</b>", "<b>Strg+T</b>", "<b>Alt+1 … Alt+9</b>", "<b>F8</b>"})
+  for (const char* taste : {"<b>F5</b>", "<b>Strg+T</b>", "<b>Alt+1 … Alt+0</b>", "<b>F8</b>"})
     EXPECT_NE(fenster.find(taste), std::string::npos) << taste;
   const std::string seite = hilfe_html(Zustand{}, false, Hilfeziel::seite);
   const auto bis_tasten = [](const std::string& s) { return s.substr(0, s.find("<h3>Tasten")); };

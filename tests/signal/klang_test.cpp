@@ -12,6 +12,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "signal/berechnen.h"
@@ -200,4 +201,46 @@ TEST(Wav, TheSoundAsAFile) {
   const std::size_t n = 1000;  // a sample from the middle of the input, little-endian
   const auto lo = static_cast<unsigned char>(wav[44 + 2 * n]), hi = static_cast<unsigned char>(wav[45 + 2 * n]);
   EXPECT_EQ(static_cast<std::int16_t>(lo | hi << 8), s[n]);
+}
+
+// The chosen slow-down divides every frequency and keeps the parts' lengths:
+// at 25 the 60 kHz input sounds at 2400 Hz and its image at 40 kHz at
+// 1600 Hz; at 400 at 150 and 100 Hz.
+TEST(Klang, VerlangsamungTeiltJedeFrequenz) {
+  const Zustand z = einstellen(Signalart::eine_frequenz, 12, 50, {0});
+  for (const auto& [faktor, f_ein, f_aus] : {std::tuple{25, 2400, 1600}, std::tuple{400, 150, 100}}) {
+    SCOPED_TRACE(faktor);
+    const std::vector<std::int16_t> s = klang(z, faktor);
+    ASSERT_EQ(s.size(), std::size_t{2 * TEIL + PAUSE});
+    const std::vector<double> ein = gefenstert(s, 0), aus = gefenstert(s, TEIL + PAUSE);
+    const double g = amplitude(ein, f_ein);
+    ASSERT_GT(g, 1000);
+    EXPECT_NEAR(amplitude(aus, f_aus), g, 0.003 * g);
+    EXPECT_LT(amplitude(ein, 600), 0.003 * g) << "not the 100-fold pitch";
+    EXPECT_LT(amplitude(aus, f_ein), 0.003 * g);
+  }
+}
+
+// At the standard slow-down the file is the 44-byte header and the samples,
+// as it always was; any other factor adds a LIST INFO chunk after the
+// samples whose comment is the option that gives it.
+TEST(Wav, VerlangsamungImKommentar) {
+  const Zustand z = einstellen(Signalart::eine_frequenz, 12, 50, {30});
+  EXPECT_EQ(klang_wav(z), wav_datei(klang(z), 44100));
+  EXPECT_EQ(klang_wav(z, 100), wav_datei(klang(z), 44100));
+  EXPECT_EQ(klang_wav(z).size(), 44u + 286650u);
+
+  const std::string wav = klang_wav(z, 200);
+  const std::string daten = wav_datei(klang(z, 200), 44100).substr(8, 36 + 286650);
+  // "--verlangsamung 200" has 19 characters: 20 with its zero, even already.
+  const std::string liste("LIST" "\x20\x00\x00\x00" "INFO" "ICMT" "\x14\x00\x00\x00"
+                          "--verlangsamung 200" "\x00", 40);
+  ASSERT_EQ(wav.size(), 44u + 286650u + 40u);
+  EXPECT_EQ(wav.substr(0, 8), std::string("RIFF" "\x06\x60\x04\x00", 8)) << "0x45fde + 40";
+  EXPECT_EQ(wav.substr(8, 36 + 286650), daten);
+  EXPECT_EQ(wav.substr(44 + 286650), liste);
+  // An odd length with its zero gets a pad byte the size leaves out.
+  const std::string kurz = klang_wav(z, 25);
+  EXPECT_EQ(kurz.substr(44 + 286650), std::string("LIST" "\x20\x00\x00\x00" "INFO" "ICMT" "\x13\x00\x00\x00"
+                                                  "--verlangsamung 25" "\x00\x00", 40));
 }

@@ -16,6 +16,7 @@ std::string gelesen(Einstellung art, std::string_view wert, std::string_view nam
   if (e.fein_position) return "f_ein " + std::to_string(*e.fein_position);
   if (e.fsperr_position) return "f_sperr " + std::to_string(*e.fsperr_position);
   if (e.tmax_index) return "t_max " + std::to_string(*e.tmax_index);
+  if (e.verlangsamung) return "verlangsamung " + std::to_string(*e.verlangsamung);
   if (e.phasen_grad) {
     std::string s = "phasen";
     for (int g : *e.phasen_grad) s += ' ' + std::to_string(g);
@@ -31,6 +32,9 @@ const std::string TMAX =
 const std::string SIGNAL = "--signal: »%« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck";
 const std::string PHASEN =
     "--phasen: »%« ist nicht erlaubt; erlaubt sind bis zu zehn ganze Grad 0 … 179, durch Kommas getrennt";
+
+const std::string LANGSAM =
+    "--verlangsamung: »%« ist nicht erlaubt; erlaubt sind ganze Zahlen 10 … 1000 (so oft langsamer)";
 
 std::string mit(const std::string& vorlage, std::string_view wert) {
   std::string s = vorlage;
@@ -99,6 +103,18 @@ TEST(Schreibweise, WerteLesen) {
       {Einstellung::phasen, "1,2,", mit(PHASEN, "1,2,")},
       {Einstellung::phasen, "", mit(PHASEN, "")},
       {Einstellung::phasen, "1, 2", mit(PHASEN, "1, 2")},
+      {Einstellung::verlangsamung, "9", mit(LANGSAM, "9")},
+      {Einstellung::verlangsamung, "10", "verlangsamung 10"},
+      {Einstellung::verlangsamung, "100", "verlangsamung 100"},
+      {Einstellung::verlangsamung, "0400", "verlangsamung 400"},
+      {Einstellung::verlangsamung, "1000", "verlangsamung 1000"},
+      {Einstellung::verlangsamung, "1001", mit(LANGSAM, "1001")},
+      {Einstellung::verlangsamung, "00100", mit(LANGSAM, "00100")},
+      {Einstellung::verlangsamung, "100.0", mit(LANGSAM, "100.0")},
+      {Einstellung::verlangsamung, "1e2", mit(LANGSAM, "1e2")},
+      {Einstellung::verlangsamung, "-100", mit(LANGSAM, "-100")},
+      {Einstellung::verlangsamung, "", mit(LANGSAM, "")},
+      {Einstellung::verlangsamung, "hundert", mit(LANGSAM, "hundert")},
   };
   for (const Fall& f : faelle)
     EXPECT_EQ(gelesen(f.art, f.wert, einstellungsart(f.art).option), f.erwartet) << f.wert;
@@ -145,6 +161,22 @@ TEST(Schreibweise, OptionenSchreiben) {
   e.schwarz = true;
   EXPECT_EQ(optionen_schreiben(e),
             "--signal dreieck --f-ein 80 --f-sperr 30.5 --t-max 120 --phasen 10,0,179 --schwarz --kontrast");
+  e.verlangsamung = 25;
+  EXPECT_EQ(optionen_schreiben(e), "--signal dreieck --f-ein 80 --f-sperr 30.5 --t-max 120 --phasen 10,0,179 "
+                                   "--schwarz --kontrast --verlangsamung 25");
+}
+
+// The slow-down in the address: its key, and the state never carries it, so
+// a figure's metadata and the page's address leave it out unless chosen.
+TEST(Schreibweise, VerlangsamungInDerAdresse) {
+  EXPECT_EQ(adresse_lesen("#verlangsamung=200").einstellungen.verlangsamung, 200);
+  EXPECT_EQ(adresse_lesen("#verlangsamung=1001").fehler,
+            std::vector<std::string>{"verlangsamung: »1001« ist nicht erlaubt; erlaubt sind ganze Zahlen 10 … 1000 "
+                                     "(so oft langsamer)"});
+  EXPECT_FALSE(einstellungen_aus_zustand(Zustand{}).verlangsamung);
+  Einstellungen e;
+  e.verlangsamung = 50;
+  EXPECT_EQ(adresse_schreiben(e), "#verlangsamung=50");
 }
 
 // The page's address: written with the settings it carries, the contrast too;
@@ -175,7 +207,7 @@ TEST(Schreibweise, Adresse) {
   EXPECT_FALSE(schlecht.einstellungen.schwarz);
   const std::vector<std::string> zeilen{
       "f-ein: »7« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)",
-      "»farbe« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario",
+      "»farbe« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, verlangsamung, szenario",
       "schwarz nimmt keinen Wert an; »ja« ist zu viel",
       "f-sperr: der Wert fehlt; erlaubt sind 1.5, 2.5 … 80.5 (kHz), auch mit Komma",
       "signal: »ü« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck",
@@ -216,9 +248,9 @@ TEST(Schreibweise, AdresseMitFehlern) {
       {"signal=%E2%82%AC", "signal: »€« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
       // Keys and values longer than 40 characters shortened, "…" after them.
       {std::string(100000, 'x') + "=1",
-       "»" + vierzig + "…« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario"},
+       "»" + vierzig + "…« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, verlangsamung, szenario"},
       {vierzig + "=1",
-       "»" + vierzig + "« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario"},
+       "»" + vierzig + "« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, verlangsamung, szenario"},
       {"signal=" + std::string(50, 'a'),
        "signal: »" + std::string(40, 'a') + "…« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck"},
       {"signal=" + std::string(1, '%') + "zz" + std::string(60, 'a'),
@@ -242,7 +274,7 @@ TEST(Schreibweise, AdresseMitFehlern) {
   EXPECT_EQ(viele.einstellungen.fein_position, 16);
   ASSERT_EQ(viele.fehler.size(), 7u);
   EXPECT_EQ(viele.fehler[5],
-            "»f« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario");
+            "»f« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, verlangsamung, szenario");
   EXPECT_EQ(viele.fehler[6], "und 3 weitere Fehler");
 }
 
@@ -262,7 +294,7 @@ TEST(Schreibweise, AdresseMitSzenario) {
     EXPECT_EQ(a.einstellungen.phasen_grad, (std::vector<int>{0}));
   }
   const std::string namen = "kein-aliasing, knapp-unter, fs-halbe, aliasing, band, band-aliasing, grenze-tief, "
-                            "grenze-hoch, dreieckband";
+                            "grenze-hoch, dreieckband, sinus-fs-halbe";
   const struct {
     const char* adresse;
     std::string zeile;

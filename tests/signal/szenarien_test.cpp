@@ -90,6 +90,16 @@ const std::map<std::string, Aussage>& aussagen() {
          EXPECT_NEAR(static_cast<double>(spitze(z.u_rekon)), 2 * static_cast<double>(spitze(z.u_kont)), 1e-12)
              << "twice the amplitude";
        }},
+      {"sinus-fs-halbe",
+       [](const Zustand& z) {
+         EXPECT_TRUE(z.eine_frequenz);
+         EXPECT_EQ(z.f_komp[1], F_S / 2);
+         // cos(2π · f_s/2 · k T_s + 90°) = cos(π k + π/2) = 0 at every k:
+         // the samples hold nothing of the input, which has its full size.
+         for (int k = 0; k <= z.n_abtast; ++k) ASSERT_LT(std::fabs(z.u_abtast[k]), 1e-12L) << k;
+         EXPECT_GT(spitze(z.u_kont), 0.99L);
+         EXPECT_EQ(z.n_abtast, 20);
+       }},
       {"aliasing",
        [](const Zustand& z) {
          EXPECT_TRUE(z.eine_frequenz);
@@ -178,7 +188,7 @@ TEST(Szenarien, EachShowsWhatItsSentenceSays) {
 TEST(Szenarien, CoverTheLecturesCases) {
   for (const auto& [name, aussage] : aussagen()) EXPECT_NE(szenario_finden(name), nullptr) << name;
   EXPECT_GE(szenarien().size(), 8u);
-  EXPECT_LE(szenarien().size(), 9u) << "Alt+1 … Alt+9";
+  EXPECT_LE(szenarien().size(), 10u) << "Alt+1 … Alt+9, Alt+0";
   EXPECT_EQ(szenario_finden("gibt-es-nicht"), nullptr);
   EXPECT_EQ(szenario_finden(""), nullptr);
   EXPECT_EQ(szenario_finden("Aliasing"), nullptr) << "names are exact";
@@ -224,6 +234,7 @@ TEST(Szenarien, OptionsAsTheCommandLineTakesThem) {
       {"grenze-tief", "--signal rechteck --f-ein 40 --f-sperr 20.5 --t-max 60" + nullen},
       {"grenze-hoch", "--signal eine --f-ein 20 --f-sperr 80.5 --t-max 20 --phasen 0"},
       {"dreieckband", "--signal dreieck --f-ein 40 --f-sperr 50.5 --t-max 60" + nullen},
+      {"sinus-fs-halbe", "--signal eine --f-ein 50 --f-sperr 50.5 --t-max 20 --phasen 90,90"},
   };
   ASSERT_EQ(szenarien().size(), erwartet.size());
   for (const Szenario& s : szenarien()) EXPECT_EQ(szenario_optionen(s), erwartet.at(s.name)) << s.name;

@@ -12,7 +12,7 @@ TEST(Tastentabelle, Tastennamen) {
   for (const auto& [portabel, name] : faelle) EXPECT_EQ(tastenname(portabel), name) << portabel;
 }
 
-// Alt+1 … Alt+9, then Alt+0; an eleventh scenario has no key of this kind
+// Alt+1 … Alt+0, then Alt+0; an eleventh scenario has no key of this kind
 // (Alt+10 would be a key that does nothing).
 TEST(Tastentabelle, Szenariotasten) {
   EXPECT_EQ(szenariotaste(1), "Alt+1");
@@ -28,8 +28,8 @@ TEST(Tastentabelle, SpalteDerHilfe) {
   for (const Tastenzeile& z : tastentabelle()) spalte.push_back(tasten_gezeigt(z));
   const std::vector<std::string> erwartet{
       "Tab, Umschalt+Tab", "Pfeiltasten", "Leertaste, Eingabe", "Strg+Plus, Strg+Minus", "Strg+0", "F11",
-      "Strg+Umschalt+K", "Strg+S", "Strg+C", "Alt+1 … Alt+9", "F5", "Umschalt+F5", "F6, F7", "F8", "Strg+T",
-      "Rechtsklick auf die Diagramme", "Tab nach der Erklärung", "Pfeil hoch, Pfeil runter",
+      "Strg+Umschalt+K", "Strg+S", "Strg+C", "Alt+1 … Alt+0", "F5", "Umschalt+F5", "F6, F7", "F8", "Strg+T",
+      "Rechtsklick auf die Diagramme", "Umschalt+F10, Menü", "Tab nach der Erklärung", "Pfeil hoch, Pfeil runter",
       "Pfeil links, Pfeil rechts", "Bild auf, Bild ab", "Pos1, Ende", "Esc in den Diagrammen", "F1", "Esc"};
   EXPECT_EQ(spalte, erwartet);
 }

@@ -38,6 +38,7 @@ SZENARIEN = [
     ("grenze-tief", "Grenzfrequenz zu tief"),
     ("grenze-hoch", "Grenzfrequenz zu hoch"),
     ("dreieckband", "Dreieckband"),
+    ("sinus-fs-halbe", "Sinus bei f_s/2"),
 ]
 
 
@@ -105,7 +106,7 @@ class HilfeUndSzenarien(Browser, unittest.TestCase):
         self.assertEqual(self.browser.find_element("id", "meldung").text,
                          "Fehler in der Adresse: szenario: »sinus« ist nicht erlaubt; erlaubt sind kein-aliasing, "
                          "knapp-unter, fs-halbe, aliasing, band, band-aliasing, grenze-tief, grenze-hoch, "
-                         "dreieckband – dafür gilt die Starteinstellung.")
+                         "dreieckband, sinus-fs-halbe – dafür gilt die Starteinstellung.")
         self.gleich(desktop_bild("--f-ein", "20"), "unknown scenario")
         self.assertIsNone(self.notiz())
 
@@ -150,7 +151,7 @@ class HilfeUndSzenarien(Browser, unittest.TestCase):
         self.assertIn("F1", tasten)
         self.assertIn("Strg+S", tasten)
         # The page has no context menu of the lecture tools.
-        for fenster_taste in ("F11", "F5", "Strg+T", "Strg+Umschalt+K", "Alt+1 … Alt+9",
+        for fenster_taste in ("F11", "F5", "Strg+T", "Strg+Umschalt+K", "Alt+1 … Alt+0",
                               "Rechtsklick auf die Diagramme"):
             self.assertNotIn(fenster_taste, tasten)
         self.assertIn("Farben (weißer Hintergrund)", hilfe.text)

@@ -3,8 +3,9 @@
 
     soak_seite.py SITE MUSTROLAN
 
-Thousands of random user actions on whatever the page offers: clicks and taps
-on every visible control, drags across the scroll bars, the wheel, keys (the
+Thousands of random user actions on whatever the page offers: clicks, right
+clicks and taps on every visible control (a menu that opens is a control like
+any other), drags across the scroll bars, the wheel, keys (the
 navigation keys, Tab, Space, Enter, Escape, the page's shortcuts and every
 letter and digit, so a key the page gains is pressed without a change here),
 and now and then another screen (sizes of laptops, tablets and phones, device
@@ -41,7 +42,7 @@ BILDSCHIRME = [
 STARTWERT = 20261215  # fixed, so a failure in CI repeats here
 
 TASTEN = ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Home", "End", "PageUp", "PageDown",
-          "Tab", "Shift+Tab", "Space", "Enter", "Escape", "F1", "Ctrl+s", "Ctrl+c"]
+          "Tab", "Shift+Tab", "Space", "Enter", "Escape", "F1", "Ctrl+s", "Ctrl+c", "Shift+F10", "ContextMenu"]
 TASTEN += [chr(c) for c in range(ord("a"), ord("z") + 1)] + [str(d) for d in range(10)] + ["-", "+"]
 
 # What the page may do that would end the soak's control over it is kept in
@@ -144,7 +145,8 @@ class Soak(Browser, unittest.TestCase):
             taste, "Key" + taste.upper() if taste.isalpha() and len(taste) == 1 else
             "Digit" + taste if taste.isdigit() else taste)
         vk = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40, "Home": 36, "End": 35,
-              "PageUp": 33, "PageDown": 34, "Tab": 9, "Space": 32, "Enter": 13, "Escape": 27, "F1": 112}.get(
+              "PageUp": 33, "PageDown": 34, "Tab": 9, "Space": 32, "Enter": 13, "Escape": 27, "F1": 112,
+              "F10": 121, "ContextMenu": 93}.get(
             taste, ord(taste.upper()) if len(taste) == 1 else 0)
         gemeinsam = dict(modifiers=mods, key=key, code=code, windowsVirtualKeyCode=vk)
         if text and not mods:
@@ -186,6 +188,11 @@ class Soak(Browser, unittest.TestCase):
             nach = (min(lage["b"] - 1, max(0, x + z.uniform(-300, 300))), min(lage["h"] - 1, max(0, y + z.uniform(-20, 20))))
         if art > 0.85:
             self.maus("mouseWheel", x, y, deltaX=0, deltaY=z.choice([-120, 120, -40, 40, -360]))
+        elif art > 0.8 and not self.beruehrung:
+            # The other button: a context menu where the page has one.
+            self.maus("mouseMoved", x, y)
+            self.maus("mousePressed", x, y, button="right", clickCount=1)
+            self.maus("mouseReleased", x, y, button="right", clickCount=1)
         elif self.beruehrung:
             self.tippen(x, y, nach)
         else:

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,6 +24,7 @@
 #include "ui/bilder/ausgabe.h"
 #include "ui/bilder/befehlszeile.h"
 #include "ui/bilder/bildquelle.h"
+#include "ui/bilder/textfeld_satz.h"
 #include "ui/bilder/umrissgeraet.h"
 #include "ui/bilder/ohne_fokusmarke.h"
 #include "ui/fenster/einpassen.h"
@@ -179,9 +181,10 @@ class Vektorschrift {
 // siblings bottom to top, each only where its parents show it (sichtbar, in
 // the window's coordinates). Every control is rendered on its own, with the
 // clip reset to the whole figure first: on vector devices a render leaves its
-// last clip behind, which would cut into whatever is drawn next.
+// last clip behind, which would cut into whatever is drawn next. A text box's
+// viewport is set from the lines the window shows (saetze).
 void steuerelemente_malen(QPainter& p, QWidget& fenster, QWidget& eltern, const QRect& sichtbar,
-                          const QRect& ganz) {
+                          const QRect& ganz, const std::vector<Textfeldsatz>& saetze) {
   for (QObject* o : eltern.children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isWindow() || !w->isVisibleTo(&fenster)) continue;
@@ -191,9 +194,16 @@ void steuerelemente_malen(QPainter& p, QWidget& fenster, QWidget& eltern, const 
     p.save();
     p.setClipRect(ganz);
     p.translate(ort);
+    const auto satz = std::find_if(saetze.begin(), saetze.end(), [w](const Textfeldsatz& s) { return s.ansicht == w; });
+    if (satz != saetze.end()) {
+      p.setClipRect(teil.translated(-ort));
+      textfeld_malen(p, *satz, w->font());
+      p.restore();
+      continue;
+    }
     w->render(&p, QPoint(), QRegion(teil.translated(-ort)), QWidget::DrawWindowBackground);
     p.restore();
-    steuerelemente_malen(p, fenster, *w, teil, ganz);
+    steuerelemente_malen(p, fenster, *w, teil, ganz, saetze);
   }
 }
 
@@ -250,8 +260,12 @@ void abbildung_malen(QPainter& p, const Bildquelle& quelle, const Abbildung& a) 
   p.restore();
   if (!a.nur_diagramme) {
     const OhneFokusmarke ohne_marke(quelle.fenster);
+    // The text boxes' lines as the window sets them, before the face changes.
+    std::vector<Textfeldsatz> saetze;
+    for (QPlainTextEdit* feld : quelle.fenster.findChildren<QPlainTextEdit*>())
+      if (feld->isVisibleTo(&quelle.fenster)) saetze.push_back(textfeld_satz(*feld));
     const Vektorschrift schrift(quelle);
-    steuerelemente_malen(p, quelle.fenster, quelle.fenster, r, r);
+    steuerelemente_malen(p, quelle.fenster, quelle.fenster, r, r, saetze);
   }
   p.restore();
 }

@@ -83,7 +83,7 @@ bool bild_speichern_unter(const Bildquelle& quelle, Dialoge& dialoge,
   }
   // Confirmed in a note, and to a screen reader in the same words.
   const QString bestaetigung = qtext(MeldungsText::bild_gespeichert, QDir::toNativeSeparators(wahl->datei));
-  notiz_zeigen(quelle.fenster, bestaetigung);
+  notiz_zeigen(quelle.fenster, bestaetigung, Notizton::still);
   ansagen(quelle.fenster, bestaetigung);
   return true;
 }

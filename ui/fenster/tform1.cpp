@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "display/ablesung.h"
+#include "display/diagramme/gebiete.h"
 #include "display/flaeche/geraetepixel.h"
 #include "display/flaeche/qfarbe.h"
 #include "display/kontrast.h"
@@ -61,6 +62,15 @@ TForm1::TForm1(Zustand& zustand, Zufallsgenerator& zufall)
   steuerelemente_verbinden();
   tasten_anlegen();
   familie_ = new Fensterfamilie(this);
+  // Notes go where they hide nothing of the plots: into the control column,
+  // over the explanation box Memo1, as wide as the column.
+  notizplatz_setzen(*this, [this] {
+    const QRect bild = bildrechteck();
+    const int rand = std::max(1, static_cast<int>(std::lround(2 * faktor_)));
+    const int links = bild.left() + static_cast<int>(std::ceil(DIAGRAMMBREITE * faktor_)) + rand;
+    return Notizplatz{QRect(QPoint(links, bild.top() + rand), QPoint(bild.right() - rand, bild.bottom() - rand)),
+                      bedienfeld_->Memo1()->mapTo(this, QPoint(0, 0)).y()};
+  });
 }
 
 // The window hides while it is still whole: the focus leaves its controls

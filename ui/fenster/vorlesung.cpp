@@ -1,10 +1,13 @@
 #include "ui/fenster/vorlesung.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
+#include <algorithm>
 
+#include "display/diagramme/gebiete.h"
 #include "display/flaeche/zeichenflaeche.h"
 #include "signal/klang.h"
 #include "signal/szenarien.h"
@@ -12,6 +15,7 @@
 #include "ui/fenster/durchlauf.h"
 #include "ui/fenster/klang_abspielen.h"
 #include "ui/fenster/notiz.h"
+#include "ui/fenster/phasen_eingeben.h"
 #include "ui/fenster/tasten.h"
 #include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/tform1.h"
@@ -20,27 +24,8 @@
 
 namespace {
 
-// The plots end where the control column begins.
-constexpr int DIAGRAMME_BREITE = 780;
-
-// A note of a few short lines, broken between words: the popup takes the
-// width of its longest line.
-void notiz_geben(TForm1& fenster, const QString& text) {
-  constexpr int ZEILE = 64;
-  QStringList zeilen;
-  for (const QString& absatz : text.split(QLatin1Char('\n'))) {
-    QString zeile;
-    for (const QString& wort : absatz.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      if (!zeile.isEmpty() && zeile.size() + 1 + wort.size() > ZEILE) {
-        zeilen << zeile;
-        zeile.clear();
-      }
-      zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + wort;
-    }
-    zeilen << zeile;
-  }
-  notiz_zeigen(fenster, zeilen.join(QLatin1Char('\n')));
-}
+// A note in the window's place for notes, its lines broken there.
+void notiz_geben(TForm1& fenster, const QString& text) { notiz_zeigen(fenster, text); }
 
 // The sweep's pace for reading: steps per second with a decimal comma.
 QString tempo(const Durchlauf& d) { return QLocale(QLocale::German).toString(d.schritte_je_sekunde(), 'g', 2); }
@@ -52,7 +37,7 @@ void szenario_nennen(TForm1& fenster, const Szenario& s) {
 }
 
 Vorlesung::Vorlesung(TForm1& fenster)
-    : QObject(&fenster), fenster_(fenster), durchlauf_(new Durchlauf(this)) {
+    : QObject(&fenster), fenster_(fenster), durchlauf_(new Durchlauf(this)), verlangsamung_(KLANG_ZEITLUPE) {
   const QList<QKeySequence> szenariotasten = tastenfolgen(Befehl::szenario);
   int nummer = 1;
   for (const Szenario& s : szenarien()) {
@@ -69,6 +54,19 @@ Vorlesung::Vorlesung(TForm1& fenster)
   schneller_aktion_ = aktion(qtext(VorlesungsText::aktion_schneller), tastenfolgen(Befehl::schneller).value(0));
   klang_aktion_ = aktion(qtext(VorlesungsText::aktion_anhoeren), tastenfolgen(Befehl::anhoeren).value(0));
   werte_aktion_ = aktion(qtext(VorlesungsText::aktion_werte), tastenfolgen(Befehl::werte).value(0));
+  phasen_aktion_ = aktion(qtext(VorlesungsText::aktion_phasen), {});
+  connect(phasen_aktion_, &QAction::triggered, this, [this] { phasen_fragen(fenster_); });
+  menue_aktion_ = aktion({}, {});
+  menue_aktion_->setShortcuts(tastenfolgen(Befehl::kontextmenue));
+  connect(menue_aktion_, &QAction::triggered, this, &Vorlesung::kontextmenue_tastatur);
+  auto* gruppe = new QActionGroup(this);
+  for (int faktor : KLANG_VERLANGSAMUNGEN) {
+    QAction* a = gruppe->addAction(qtext(VorlesungsText::verlangsamung_eintrag, QString::number(faktor)));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, faktor] { verlangsamung_setzen(faktor); });
+    verlangsamung_aktionen_.push_back(a);
+  }
+  verlangsamung_setzen(KLANG_ZEITLUPE);
   for (QAction* a : {fein_aktion_, fsperr_aktion_}) a->setCheckable(true);
   connect(fein_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.bedienfeld().SB_fein()); });
   connect(fsperr_aktion_, &QAction::triggered, this, [this] { durchlauf_umschalten(fenster_.bedienfeld().SB_fsperr()); });
@@ -113,19 +111,23 @@ void Vorlesung::durchlauf_umschalten(QScrollBar* balken) {
     return;
   }
   durchlauf_->starten(balken);
-  notiz_geben(fenster_, qtext(balken == fenster_.bedienfeld().SB_fein() ? VorlesungsText::durchlauf_gestartet_fein
-                                                                       : VorlesungsText::durchlauf_gestartet_fsperr,
-                              tempo(*durchlauf_)));
+  // The sweep speaks through its own notices (what sweeps, how fast); the
+  // notes show it only.
+  notiz_zeigen(fenster_,
+               qtext(balken == fenster_.bedienfeld().SB_fein() ? VorlesungsText::durchlauf_gestartet_fein
+                                                              : VorlesungsText::durchlauf_gestartet_fsperr,
+                     tempo(*durchlauf_)),
+               Notizton::still);
 }
 
 void Vorlesung::langsamer() {
   durchlauf_->langsamer();
-  notiz_geben(fenster_, qtext(VorlesungsText::durchlauf_tempo, tempo(*durchlauf_)));
+  notiz_zeigen(fenster_, qtext(VorlesungsText::durchlauf_tempo, tempo(*durchlauf_)), Notizton::still);
 }
 
 void Vorlesung::schneller() {
   durchlauf_->schneller();
-  notiz_geben(fenster_, qtext(VorlesungsText::durchlauf_tempo, tempo(*durchlauf_)));
+  notiz_zeigen(fenster_, qtext(VorlesungsText::durchlauf_tempo, tempo(*durchlauf_)), Notizton::still);
 }
 
 Klangwiedergabe& Vorlesung::wiedergabe() {
@@ -145,10 +147,18 @@ void Vorlesung::klang_umschalten() {
     return;
   }
   QString grund;
-  if (w.abspielen(klang(fenster_.zustand()), KLANG_ABTASTRATE, grund))
-    notiz_geben(fenster_, qtext(VorlesungsText::klang_hoerbar));
+  if (w.abspielen(klang(fenster_.zustand(), verlangsamung_), KLANG_ABTASTRATE, grund))
+    notiz_geben(fenster_, qtext(VorlesungsText::klang_hoerbar, QString::number(verlangsamung_)));
   else
     notiz_geben(fenster_, qtext(VorlesungsText::klang_fehlt, grund));
+}
+
+void Vorlesung::verlangsamung_setzen(int faktor) {
+  verlangsamung_ = std::clamp(faktor, VERLANGSAMUNG_MIN, VERLANGSAMUNG_MAX);
+  klang_aktion_->setText(qtext(VorlesungsText::aktion_anhoeren, QString::number(verlangsamung_)));
+  // A factor from the command line that the menu does not offer checks none.
+  for (std::size_t i = 0; i < verlangsamung_aktionen_.size(); ++i)
+    verlangsamung_aktionen_[i]->setChecked(KLANG_VERLANGSAMUNGEN[i] == verlangsamung_);
 }
 
 void Vorlesung::werte_zeigen() {
@@ -160,7 +170,7 @@ void Vorlesung::werte_zeigen() {
 
 std::unique_ptr<QMenu> Vorlesung::kontextmenue(QPoint fensterpunkt) {
   const QPoint d = fenster_.designpunkt(fensterpunkt);
-  if (!fenster_.bildrechteck().contains(fensterpunkt) || d.x() < 0 || d.x() >= DIAGRAMME_BREITE || d.y() < 0 ||
+  if (!fenster_.bildrechteck().contains(fensterpunkt) || d.x() < 0 || d.x() >= DIAGRAMMBREITE || d.y() < 0 ||
       d.y() >= Zeichenflaeche::HOEHE)
     return nullptr;
   auto m = std::make_unique<QMenu>(&fenster_);
@@ -173,6 +183,21 @@ std::unique_ptr<QMenu> Vorlesung::kontextmenue(QPoint fensterpunkt) {
   m->addAction(schneller_aktion_);
   m->addSeparator();
   m->addAction(klang_aktion_);
+  QMenu* langsam = m->addMenu(qtext(VorlesungsText::menue_verlangsamung));
+  for (QAction* a : verlangsamung_aktionen_) langsam->addAction(a);
   m->addAction(werte_aktion_);
+  m->addSeparator();
+  m->addAction(phasen_aktion_);
   return m;
+}
+
+QPoint Vorlesung::tastaturpunkt() const {
+  const QRect bild = fenster_.bildrechteck();
+  const double f = static_cast<double>(fenster_.faktor());
+  return bild.topLeft() + QPoint(static_cast<int>(DIAGRAMMBREITE / 2 * f), static_cast<int>(Zeichenflaeche::HOEHE / 2 * f));
+}
+
+void Vorlesung::kontextmenue_tastatur() {
+  const QPoint p = tastaturpunkt();
+  if (std::unique_ptr<QMenu> m = kontextmenue(p)) m->exec(fenster_.mapToGlobal(p));
 }

@@ -14,10 +14,12 @@ class Wertefenster;
 struct Szenario;
 
 // What the window offers for a lecture, beside its designed controls: the
-// teaching scenarios (Alt+1 … Alt+9), the sweep of f ein (F5) and f sperr
-// (Shift+F5) at a pace set by F6 and F7, listening to the signals (F8) and the
-// table of values (Ctrl+T); all of them also in the context menu of the plots,
-// since many laptops put brightness and volume on F5 … F8.
+// teaching scenarios (Alt+1 … Alt+9, Alt+0), the sweep of f ein (F5) and f sperr
+// (Shift+F5) at a pace set by F6 and F7, listening to the signals (F8) at a
+// chosen slow-down and the table of values (Ctrl+T); all of them also in the
+// context menu of the plots, since many laptops put brightness and volume on
+// F5 … F8, and there too the phases typed in degrees. Shift+F10 and the menu
+// key open that menu from the keyboard.
 class Vorlesung : public QObject {
   Q_OBJECT
 
@@ -34,6 +36,10 @@ class Vorlesung : public QObject {
   Durchlauf& durchlauf() const { return *durchlauf_; }
   // F8: plays input, pause and output, or stops the playing sound.
   void klang_umschalten();
+  // How many times slower F8 plays: VERLANGSAMUNG_MIN … VERLANGSAMUNG_MAX.
+  void verlangsamung_setzen(int faktor);
+  int verlangsamung() const { return verlangsamung_; }
+
   // Ctrl+T: opens the window "Werte", or brings it to the front.
   void werte_zeigen();
   Wertefenster* wertefenster() const { return werte_; }
@@ -41,6 +47,10 @@ class Vorlesung : public QObject {
   // The context menu of the plots, as it would open at that point of the
   // window; nothing off the plots.
   std::unique_ptr<QMenu> kontextmenue(QPoint fensterpunkt);
+  // Shift+F10, the menu key: the same menu, in the middle of the plots.
+  void kontextmenue_tastatur();
+  // Where the keyboard opens the menu, in the window.
+  QPoint tastaturpunkt() const;
 
   // Replaces the audio output (tests and the soak play into nothing).
   void wiedergabe_setzen(std::unique_ptr<Klangwiedergabe> wiedergabe);
@@ -60,6 +70,10 @@ class Vorlesung : public QObject {
   QAction* schneller_aktion_;
   QAction* klang_aktion_;
   QAction* werte_aktion_;
+  QAction* phasen_aktion_;
+  QAction* menue_aktion_;
+  std::vector<QAction*> verlangsamung_aktionen_;
+  int verlangsamung_;
 };
 
 // Names a scenario's point in the window's note: its title and sentence.

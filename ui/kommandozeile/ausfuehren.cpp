@@ -9,7 +9,6 @@
 #include "signal/klang.h"
 #include "signal/komponenten.h"
 #include "signal/texte/meldungen.h"
-#include "signal/wav.h"
 #include "signal/wertetabelle.h"
 #include "signal/wertetabelle_csv.h"
 #include "ui/bilder/abbildung.h"
@@ -38,7 +37,8 @@ int aufruf_ausfuehren(const Aufruf& a) {
     a.einstellungen.anwenden(z);
     berechnen(z);
     if (!a.daten.isEmpty()) json = QByteArray::fromStdString(daten_json(z));
-    if (!a.klang.isEmpty()) wav = QByteArray::fromStdString(wav_datei(klang(z), KLANG_ABTASTRATE));
+    if (!a.klang.isEmpty()) wav = QByteArray::fromStdString(
+        klang_wav(z, a.einstellungen.verlangsamung.value_or(KLANG_ZEITLUPE)));
     if (!a.tabelle.isEmpty()) csv = QByteArray::fromStdString(wertetabelle_csv(wertetabelle(z)));
   }
   QByteArray bilddaten;

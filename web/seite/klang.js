@@ -1,7 +1,8 @@
 // The sound, as the desktop's F8 plays it: the core's samples (input 1.5 s,
-// a pause, output 1.5 s, slowed down a hundred times; signal/klang.h) through
-// an AudioBuffer as they are, and the same samples as the WAV file that
-// `mustrolan --klang` writes.
+// a pause, output 1.5 s, slowed down as the plots' menu chose, a hundred
+// times unless; signal/klang.h) through an AudioBuffer as they are, and the
+// same samples as the WAV file that `mustrolan --klang --verlangsamung N`
+// writes.
 import { herunterladen } from "./dateien.js";
 import { text } from "./texte.js";
 
@@ -9,8 +10,8 @@ const $ = (id) => document.getElementById(id);
 
 let kontext = null, quelle = null;
 
-function status(s, name) {
-  $("leiste_status").textContent = text(s.M, name);
+function status(s, name, wert) {
+  $("leiste_status").textContent = text(s.M, name, wert);
 }
 
 function zeigen() {
@@ -30,7 +31,7 @@ export function anhoeren(s) {
     return;
   }
   if (!kontext) kontext = new Kontext();
-  const n = M._mr_klang(), p = M._mr_klang_daten() >> 1;
+  const n = M._mr_klang_langsam(), p = M._mr_klang_langsam_daten() >> 1;
   const proben = M.HEAP16.subarray(p, p + n);
   const puffer = kontext.createBuffer(1, n, M._mr_klang_abtastrate());
   const kanal = puffer.getChannelData(0);
@@ -46,12 +47,12 @@ export function anhoeren(s) {
   kontext.resume();
   quelle.start();
   zeigen();
-  status(s, "seite.klang_hoerbar");
+  status(s, "seite.klang_hoerbar", M._mr_verlangsamung());
 }
 
 export function klang_speichern(s) {
   const M = s.M;
-  const n = M._mr_klang_wav(), p = M._mr_werkzeug_bytes();
+  const n = M._mr_klang_langsam_wav(), p = M._mr_vorlesung_bytes();
   herunterladen(new Blob([M.HEAPU8.slice(p, p + n)], { type: "audio/wav" }), text(M, "seite.klang_dateiname"));
 }
 

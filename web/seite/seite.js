@@ -9,6 +9,7 @@ import { beschriftungen_einpassen, Leinwaende } from "./einpassen.js";
 import { leiste_veraltet, leiste_verbinden, png_herunterladen, seitenadresse, svg_herunterladen } from "./leiste.js";
 import { Durchlauf } from "./durchlauf.js";
 import { klang_verbinden } from "./klang.js";
+import { kontextmenue_verbinden } from "./kontextmenue.js";
 import { Rollbalken } from "./rollbalken.js";
 import { text, texte_fuellen } from "./texte.js";
 import { werte_verbinden } from "./werte.js";
@@ -176,10 +177,15 @@ function starten(M) {
   kontrast_verbinden(s, (art) => geaendert(s, art));
   tasten_verbinden(s);
   hilfe_verbinden(s);
-  szenarien_verbinden(s, (adresse, name) => {
+  const szenario_anwenden = (adresse, name) => {
     s.e = adresse_lesen(M, adresse).e;
     geaendert(s);
     szenario_nennen(s, name);
+  };
+  szenarien_verbinden(s, szenario_anwenden);
+  kontextmenue_verbinden(s, (i, name) => szenario_anwenden(M.UTF8ToString(M._mr_szenario_waehlen(i)), name), () => {
+    for (let j = 1; j <= 10; ++j) s.e.phasen[j - 1] = M._mr_phase_grad(j);
+    geaendert(s, MELDUNG.phasen);
   });
   window.addEventListener("hashchange", () => adresse_anwenden(s));
   ablesung_verbinden(M, s.leinwaende);

@@ -100,6 +100,21 @@ QImage pdf_raster(const QString& pdf, const QString& ordner, bool geglaettet = f
   return QImage(stamm + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+// The rows where a line of dark text begins inside a rectangle of a picture:
+// a row with dark pixels below one without.
+QList<int> zeilenanfaenge(const QImage& b, const QRect& r) {
+  QList<int> anfaenge;
+  bool vorher = false;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    bool dunkel = false;
+    for (int x = r.left(); x <= r.right() && !dunkel; ++x)
+      dunkel = qRed(b.pixel(x, y)) + qGreen(b.pixel(x, y)) + qBlue(b.pixel(x, y)) < 200;
+    if (dunkel && !vorher) anfaenge << y;
+    vorher = dunkel;
+  }
+  return anfaenge;
+}
+
 QImage svg_raster(const QString& svg, QSize groesse) {
   QSvgRenderer r(svg);
   if (!r.isValid()) return {};
@@ -472,6 +487,19 @@ class TstAbbildung : public QObject {
       // The words as they are; runs of blanks may shrink.
       const QString muster = QRegularExpression::escape(t).replace(QLatin1String("\\ "), QLatin1String("\\s+"));
       QVERIFY2(text.contains(QRegularExpression(muster)), qPrintable(t));
+    }
+    // The explanation box (Memo1, designed at 783, 243, 230 × 220) is set as
+    // the window sets it: the same lines, starting on the same rows (a row's
+    // difference where the faces' glyphs differ in height).
+    if (!optionen.contains(QLatin1String("--nur-diagramme"))) {
+      const QRect memo(790, 250, 218, 210);
+      const QList<int> fenster = zeilenanfaenge(png, memo), bild = zeilenanfaenge(raster, memo);
+      QString beide;
+      for (int y : fenster) beide += QString::number(y) + QLatin1Char(' ');
+      beide += QLatin1String("| ");
+      for (int y : bild) beide += QString::number(y) + QLatin1Char(' ');
+      QVERIFY2(fenster.size() >= 8 && fenster.size() == bild.size(), qPrintable(beide));
+      for (qsizetype i = 0; i < fenster.size(); ++i) QVERIFY2(std::abs(fenster[i] - bild[i]) <= 1, qPrintable(beide));
     }
 
   }

@@ -128,7 +128,7 @@ class TstHilfe : public QObject {
     for (const char* thema : {"Abtastung", "PAM-Signal", "Spiegellinien", "Aliasing", "Idealer Tiefpass"})
       QVERIFY2(h->text().contains(QString::fromUtf8(thema)), thema);
     for (const char* taste : {"Tab, Umschalt+Tab", "Pfeiltasten", "Leertaste, Eingabe", "Strg+Plus, Strg+Minus",
-                              "Strg+0", "F11", "Strg+Umschalt+K", "Strg+S", "Strg+C", "Alt+1 … Alt+9", "F5", "Umschalt+F5",
+                              "Strg+0", "F11", "Strg+Umschalt+K", "Strg+S", "Strg+C", "Alt+1 … Alt+0", "F5", "Umschalt+F5",
                               "F6, F7", "F8", "Strg+T", "Rechtsklick", "F1", "Esc"})
       QVERIFY2(h->text().contains(QString::fromUtf8(taste)), taste);
     for (const char* szenario : {"Kein Aliasing", "Aliasing bei 60 kHz", "Grenzfrequenz zu tief", "Dreieckband"})
@@ -157,15 +157,17 @@ class TstHilfe : public QObject {
         // A standard key brings every binding the desktop gives it.
         {"Strg+S", QKeySequence::keyBindings(QKeySequence::Save)},
         {"Strg+C", QKeySequence::keyBindings(QKeySequence::Copy)},
-        {"Alt+1 … Alt+9",
+        {"Alt+1 … Alt+0",
          {QKeySequence(Qt::ALT | Qt::Key_1), QKeySequence(Qt::ALT | Qt::Key_2), QKeySequence(Qt::ALT | Qt::Key_3),
           QKeySequence(Qt::ALT | Qt::Key_4), QKeySequence(Qt::ALT | Qt::Key_5), QKeySequence(Qt::ALT | Qt::Key_6),
-          QKeySequence(Qt::ALT | Qt::Key_7), QKeySequence(Qt::ALT | Qt::Key_8), QKeySequence(Qt::ALT | Qt::Key_9)}},
+          QKeySequence(Qt::ALT | Qt::Key_7), QKeySequence(Qt::ALT | Qt::Key_8), QKeySequence(Qt::ALT | Qt::Key_9),
+          QKeySequence(Qt::ALT | Qt::Key_0)}},
         {"F5", {QKeySequence(Qt::Key_F5)}},
         {"Umschalt+F5", {QKeySequence(Qt::SHIFT | Qt::Key_F5)}},
         {"F6, F7", {QKeySequence(Qt::Key_F6), QKeySequence(Qt::Key_F7)}},
         {"F8", {QKeySequence(Qt::Key_F8)}},
         {"Strg+T", {QKeySequence(Qt::CTRL | Qt::Key_T)}},
+        {"Umschalt+F10, Menü", {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}},
         {"F1", {QKeySequence(Qt::Key_F1)}},
     };
     QSet<QString> gebunden;

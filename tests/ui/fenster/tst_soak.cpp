@@ -45,6 +45,7 @@
 #include "signal/wertetabelle_csv.h"
 #include "ui/anwendung.h"
 #include "ui/dialoge.h"
+#include "ui/fenster/phasen_eingeben.h"
 #include "tests/ui/grosser_schirm.h"
 #include "ui/fenster/hilfe.h"
 #include "tests/ui/fensterinhalt.h"
@@ -338,8 +339,8 @@ QString Soak::szenario_waehlen() {
   QString wie;
   if (chance(70)) {
     QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
-    QTest::keyClick(ziel, Qt::Key(Qt::Key_1 + i), Qt::AltModifier);
-    wie = QStringLiteral("Alt+%1 an %2").arg(i + 1).arg(name_von(ziel));
+    QTest::keyClick(ziel, i == 9 ? Qt::Key_0 : Qt::Key(Qt::Key_1 + i), Qt::AltModifier);
+    wie = QStringLiteral("Alt+%1 an %2").arg((i + 1) % 10).arg(name_von(ziel));
   } else {
     const QPoint p(zahl(0, 779), zahl(0, 705));
     const std::unique_ptr<QMenu> m = f.vorlesung().kontextmenue(f.bildrechteck().topLeft() + p * double(f.faktor()));
@@ -431,10 +432,49 @@ QString Soak::durchlauf() {
 QString Soak::vorlesung_aktion() {
   Hauptfenster& f = fenster_;
   QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
-  switch (zahl(0, 5)) {
+  switch (zahl(0, 7)) {
     case 0:
     case 1:
       return szenario_waehlen();
+    case 6: {
+      // Phases typed in, as the menu's dialog takes them: good and bad texts.
+      const QString text = wahl<QString>({QStringLiteral("90,90"), QStringLiteral("0"), QStringLiteral("179,1,45"),
+                                          QStringLiteral("180"), QStringLiteral("1,,2"), QStringLiteral("a"),
+                                          QString::number(zahl(0, 179)) + QLatin1Char(',') + QString::number(zahl(0, 179))});
+      const std::optional<QString> fehler = phasen_anwenden(f, text);
+      Einstellungen e;
+      if (!wert_lesen(Einstellung::phasen, text.toStdString(), e, "--phasen"))
+        for (std::size_t j = 0; j < e.phasen_grad->size(); ++j)
+          erwartete_phasen_[int(j) + 1] = phase_aus_grad((*e.phasen_grad)[j]);
+      else if (!fehler || !fehler->startsWith(QStringLiteral("--phasen: »")))
+        aktionsfehler_ = QStringLiteral("falsche Phasen ohne Fehlerzeile");
+      return QStringLiteral("Phasen »%1« eingegeben").arg(text);
+    }
+    case 7: {
+      // The menu from the keyboard, closed again; or a slow-down from it.
+      if (chance(50)) {
+        const bool umschalt = chance(50);
+        bool offen = false;
+        QTimer::singleShot(0, &f, [&offen] {
+          if (QWidget* m = QApplication::activePopupWidget()) {
+            offen = qobject_cast<QMenu*>(m) != nullptr;
+            m->close();
+          }
+        });
+        QTest::keyClick(ziel, umschalt ? Qt::Key_F10 : Qt::Key_Menu, umschalt ? Qt::ShiftModifier : Qt::NoModifier);
+        if (!offen) aktionsfehler_ = QStringLiteral("das Menü ging von der Tastatur nicht auf");
+        return QStringLiteral("%1 an %2").arg(umschalt ? QStringLiteral("Umschalt+F10") : QStringLiteral("Menü"),
+                                              name_von(ziel));
+      }
+      const int faktor = wahl({25, 50, 100, 200, 400});
+      const std::unique_ptr<QMenu> m = f.vorlesung().kontextmenue(f.bildrechteck().topLeft() + QPoint(10, 10));
+      for (QAction* a : m->actions())
+        if (a->menu() && a->text() == QStringLiteral("Verlangsamung beim Anhören"))
+          for (QAction* b : a->menu()->actions())
+            if (b->text() == QStringLiteral("%1-fach").arg(faktor)) b->trigger();
+      if (f.vorlesung().verlangsamung() != faktor) aktionsfehler_ = QStringLiteral("Verlangsamung nicht gesetzt");
+      return QStringLiteral("Verlangsamung %1-fach aus dem Menü").arg(faktor);
+    }
     case 2:
       return durchlauf();
     case 3: {

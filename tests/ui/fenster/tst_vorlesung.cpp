@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -16,12 +17,14 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "tests/ui/plattformhinweise.h"
 #include "display/flaeche/qbild.h"
 #include "display/flaeche/rasterflaeche.h"
 #include "display/ablauf/zeichnen.h"
+#include "display/diagramme/gebiete.h"
 #include "signal/berechnen.h"
 #include "signal/daten_json.h"
 #include "signal/einstellungen.h"
@@ -171,6 +174,9 @@ void zeigt(TForm1& f, const Stellung& s, const Neu& n) {
   QVERIFY(f.bild() == n.bild);
 }
 
+// The key of the n-th scenario, from 0: Alt+1 … Alt+9, then Alt+0.
+Qt::Key ziffer(int nummer) { return nummer == 9 ? Qt::Key_0 : Qt::Key(Qt::Key_1 + nummer); }
+
 Stellung stellung_von(const Szenario& s) {
   return {s.signal, s.fein_position, s.fsperr_position, s.tmax_index, s.phasen_grad, false};
 }
@@ -293,7 +299,7 @@ class TstVorlesung : public QObject {
     // Not the start setting: every control must move.
     von_hand(per_taste.f, Stellung{Signalart::dreieck_band, 16, 80, 7, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, false});
     QVERIFY(aktiv(per_taste.f));
-    QTest::keyClick(per_taste.f.bedienfeld().Bende(), Qt::Key(Qt::Key_1 + nummer), Qt::AltModifier);
+    QTest::keyClick(per_taste.f.bedienfeld().Bende(), ziffer(nummer), Qt::AltModifier);
     Fenster hand;
     von_hand(hand.f, Stellung{Signalart::dreieck_band, 16, 80, 7, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, false});
     const Tabelle<Real, 1, 100> vorher = hand.z.phi;
@@ -314,9 +320,38 @@ class TstVorlesung : public QObject {
     QCOMPARE(untermenue->actions().size(), int(::szenarien().size()));
     QAction* eintrag = untermenue->actions()[nummer];
     QCOMPARE(eintrag->text(), QString::fromUtf8(s.titel));
-    QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + nummer)));
+    QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::ALT | ziffer(nummer)));
     eintrag->trigger();
     zeigt(per_menue.f, stellung, neu_berechnet(stellung, Zustand{}.phi));
+  }
+
+  // The sine at f_s/2 is sampled at its zero crossings: in the PAM plot
+  // (the second row's left plot) the samples' colour stays on one row band,
+  // the height of a sample's mark, with no stem; a cosine there (fs-halbe,
+  // samples ±1 on a scale to ±2) has stems over a good part of its height.
+  void sinus_bei_fs_halbe_zeigt_keine_abtastwerte_data() {
+    QTest::addColumn<QString>("szenario");
+    QTest::addColumn<bool>("null");
+    QTest::newRow("sinus-fs-halbe") << QStringLiteral("sinus-fs-halbe") << true;
+    QTest::newRow("fs-halbe") << QStringLiteral("fs-halbe") << false;
+  }
+  void sinus_bei_fs_halbe_zeigt_keine_abtastwerte() {
+    QFETCH(QString, szenario);
+    QFETCH(bool, null);
+    QString fehler;
+    const auto a = kommandozeile_lesen({"mustrolan", "--szenario", szenario}, fehler);
+    QVERIFY2(a, qPrintable(fehler));
+    Fenster w;
+    fenster_einstellen(w.f, *a);
+    const QImage b = w.f.bild();
+    const Rechteck pam = diagrammgebiete()[2];
+    int oben = b.height(), unten = -1;
+    for (int y = pam.oben; y < pam.unten; ++y)
+      for (int x = pam.links; x < pam.rechts; ++x)
+        if (b.pixel(x, y) == qRgb(0, 135, 255)) oben = std::min(oben, y), unten = std::max(unten, y);
+    QVERIFY(unten >= 0);
+    if (null) QVERIFY2(unten - oben < 8, qPrintable(QStringLiteral("%1 … %2").arg(oben).arg(unten)));
+    else QVERIFY2(unten - oben > (pam.unten - pam.oben) / 4, qPrintable(QStringLiteral("%1 … %2").arg(oben).arg(unten)));
   }
 
   // The menu opens on the plots only; the controls keep their own.
@@ -333,7 +368,8 @@ class TstVorlesung : public QObject {
       if (!a->isSeparator()) texte << a->text() + QLatin1Char('|') + a->shortcut().toString();
     QCOMPARE(texte, (QStringList{"Szenario|", "Durchlauf von f ein|F5", "Durchlauf von f sperr|Shift+F5",
                                  "Durchlauf langsamer|F6", "Durchlauf schneller|F7",
-                                 "Anhören (100-fach verlangsamt)|F8", "Werte als Tabelle …|Ctrl+T"}));
+                                 "Anhören (100-fach verlangsamt)|F8", "Verlangsamung beim Anhören|",
+                                 "Werte als Tabelle …|Ctrl+T", "Phasen eingeben …|"}));
 
     // A right click on the plots opens it.
     QMenu* offen = nullptr;
@@ -344,6 +380,144 @@ class TstVorlesung : public QObject {
     QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(200, 100), w.f.mapToGlobal(QPoint(200, 100)));
     QApplication::sendEvent(&w.f, &e);
     QVERIFY(offen);
+  }
+
+  // Shift+F10 and the menu key open the same menu from the keyboard, over the
+  // plots, wherever the focus is.
+  void kontextmenue_von_der_tastatur_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("umschalt");
+    QTest::newRow("Umschalt+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menü") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+  }
+  void kontextmenue_von_der_tastatur() {
+    QFETCH(int, taste);
+    QFETCH(int, umschalt);
+    Fenster w;
+    QVERIFY(aktiv(w.f));
+    QStringList eintraege;
+    QPoint ort;
+    QTimer::singleShot(0, [&] {
+      if (auto* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* a : offen->actions())
+          if (!a->isSeparator()) eintraege << a->text();
+        ort = w.f.mapFromGlobal(offen->pos());
+        offen->close();
+      }
+    });
+    QTest::keyClick(w.f.bedienfeld().SB_fsperr(), Qt::Key(taste), Qt::KeyboardModifiers(umschalt));
+    QCOMPARE(eintraege.value(0), QStringLiteral("Szenario"));
+    QVERIFY(eintraege.contains(QStringLiteral("Phasen eingeben …")));
+    // Its corner lies on the plots, left of the controls.
+    const QPoint d = w.f.designpunkt(ort);
+    QVERIFY2(d.x() >= 0 && d.x() < 780 && d.y() >= 0 && d.y() < 706, qPrintable(QStringLiteral("%1, %2").arg(d.x()).arg(d.y())));
+  }
+
+  // The phases typed in the dialog give the state --phasen gives: a bad text
+  // is asked again under --phasen's error line and changes nothing.
+  void phasen_eingeben_data() {
+    QTest::addColumn<QStringList>("eingaben");  // typed one after the other; the last is cancelled if bad
+    QTest::addColumn<QString>("phasen");        // as --phasen, or empty: none changed
+    QTest::newRow("zwei") << QStringList{"90,45"} << QStringLiteral("90,45");
+    QTest::newRow("zehn") << QStringList{"1,2,3,4,5,6,7,8,9,179"} << QStringLiteral("1,2,3,4,5,6,7,8,9,179");
+    QTest::newRow("erst falsch") << QStringList{"180", "0,90"} << QStringLiteral("0,90");
+    QTest::newRow("falsch, abgebrochen") << QStringList{"90;45"} << QString();
+  }
+  void phasen_eingeben() {
+    QFETCH(QStringList, eingaben);
+    QFETCH(QString, phasen);
+    Fenster w;
+    w.f.phasen_setzen({7, 8, 9});
+    const Tabelle<Real, 1, 100> vorher = w.z.phi;
+    QStringList fragen, vorgaben;
+    int schritt = 0;
+    std::function<void()> antworten = [&] {
+      auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!d) {
+        QTimer::singleShot(10, &w.f, antworten);
+        return;
+      }
+      fragen << d->labelText();
+      vorgaben << d->textValue();
+      if (schritt == eingaben.size()) {
+        d->reject();
+        return;
+      }
+      d->setTextValue(eingaben[schritt++]);
+      d->accept();
+      if (schritt < eingaben.size() || phasen.isEmpty()) QTimer::singleShot(10, &w.f, antworten);
+    };
+    QTimer::singleShot(0, &w.f, antworten);
+    std::unique_ptr<QMenu> m = w.f.vorlesung().kontextmenue(QPoint(300, 300));
+    for (QAction* a : m->actions())
+      if (a->text() == QStringLiteral("Phasen eingeben …")) a->trigger();
+    QTRY_VERIFY(schritt == eingaben.size() && (fragen.size() == eingaben.size() + (phasen.isEmpty() ? 1 : 0)));
+    // The current phases come filled in, as --phasen writes them.
+    QCOMPARE(vorgaben.first(), QStringLiteral("7,8,9"));
+    const QString frage = QStringLiteral(
+        "Phasenwinkel φ1 … φ10 in ganzen Grad (0 … 179), durch Kommas getrennt; nicht genannte bleiben:");
+    QCOMPARE(fragen.first(), frage);
+    for (int i = 1; i < fragen.size(); ++i) {
+      QCOMPARE(fragen[i], QStringLiteral("--phasen: »%1« ist nicht erlaubt; erlaubt sind bis zu zehn ganze Grad "
+                                         "0 … 179, durch Kommas getrennt\n\n").arg(eingaben[i - 1]) + frage);
+      QCOMPARE(vorgaben[i], eingaben[i - 1]);  // the bad text stays to be mended
+    }
+    if (phasen.isEmpty()) {
+      QVERIFY(w.z.phi == vorher);
+      return;
+    }
+    // The same as the command line's --phasen on the same window.
+    QString fehler;
+    const auto a = kommandozeile_lesen({"mustrolan", "--phasen", phasen}, fehler);
+    QVERIFY(a);
+    Fenster befehlszeile;
+    befehlszeile.f.phasen_setzen({7, 8, 9});
+    fenster_einstellen(befehlszeile.f, *a);
+    QVERIFY(w.z.phi == befehlszeile.z.phi);
+    QVERIFY(w.f.bild() == befehlszeile.f.bild());
+    const QString u = zustand_gleich(w.z, befehlszeile.z);
+    QVERIFY2(u.isEmpty(), qPrintable(u));
+  }
+
+  // The slow-down: --verlangsamung and the menu's choices set it; F8 plays
+  // the sound at that factor, and the menu names it.
+  void verlangsamung() {
+    QString fehler;
+    const auto a = kommandozeile_lesen({"mustrolan", "--verlangsamung", "150", "--f-ein", "60"}, fehler);
+    QVERIFY2(a && a->fenster(), qPrintable(fehler));
+    Fenster w;
+    auto* still = new StilleWiedergabe;
+    w.f.vorlesung().wiedergabe_setzen(std::unique_ptr<Klangwiedergabe>(still));
+    fenster_einstellen(w.f, *a);
+    QCOMPARE(w.f.vorlesung().verlangsamung(), 150);
+    const auto menue = [&] {
+      QStringList texte;
+      std::unique_ptr<QMenu> m = w.f.vorlesung().kontextmenue(QPoint(300, 300));
+      for (QAction* x : m->actions())
+        if (x->menu() && x->text() == QStringLiteral("Verlangsamung beim Anhören"))
+          for (QAction* y : x->menu()->actions()) texte << y->text() + (y->isChecked() ? QStringLiteral(" ✓") : QString());
+        else if (x->shortcut() == QKeySequence(Qt::Key_F8))
+          texte.prepend(x->text());
+      return texte;
+    };
+    QCOMPARE(menue(), (QStringList{"Anhören (150-fach verlangsamt)", "25-fach", "50-fach", "100-fach", "200-fach",
+                                   "400-fach"}));
+    QVERIFY(aktiv(w.f));
+    QTest::keyClick(w.f.bedienfeld().Bende(), Qt::Key_F8);
+    Zustand z = neu_berechnet(Stellung{Signalart::eine_frequenz, 12, 50, 3, {}, false}, Zustand{}.phi).z;
+    QVERIFY(still->proben == klang(z, 150));
+    QVERIFY2(notiztext(w.f).startsWith(QStringLiteral("Hörbar, 150-fach verlangsamt:")), qPrintable(notiztext(w.f)));
+    QTest::keyClick(w.f.bedienfeld().Bende(), Qt::Key_F8);
+
+    std::unique_ptr<QMenu> m = w.f.vorlesung().kontextmenue(QPoint(300, 300));
+    for (QAction* x : m->actions())
+      if (x->menu() && x->text() == QStringLiteral("Verlangsamung beim Anhören"))
+        for (QAction* y : x->menu()->actions())
+          if (y->text() == QStringLiteral("25-fach")) y->trigger();
+    QCOMPARE(menue(), (QStringList{"Anhören (25-fach verlangsamt)", "25-fach ✓", "50-fach", "100-fach", "200-fach",
+                                   "400-fach"}));
+    QTest::keyClick(w.f.bedienfeld().Bende(), Qt::Key_F8);
+    QVERIFY(still->proben == klang(z, 25));
   }
 
   // Each step of the sweep is a user's click on the scroll bar's arrow: the

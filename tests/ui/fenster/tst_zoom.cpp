@@ -30,6 +30,9 @@
 #include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/hauptfenster.h"
 #include "ui/fenster/zoom.h"
+#include "ui/zugang/meldungen.h"
+#include "ui/zugang/zugang.h"
+#include "display/diagramme/gebiete.h"
 
 Q_DECLARE_METATYPE(std::vector<Real>)
 
@@ -613,8 +616,68 @@ class TstZoom : public QObject {
              qPrintable(QStringLiteral("%1x%2 bei 1, %3x%4 bei 2")
                             .arg(bei_1.width()).arg(bei_1.height()).arg(n->width()).arg(n->height())));
     QCOMPARE(n->margin(), 2 * rand_1);
-    // Centred over the window.
-    QCOMPARE(notiz(*f)->geometry().center() / 4, f->geometry().center() / 4);
+    // Right of the plots, in the control column.
+    QVERIFY(f->mapFromGlobal(n->pos()).x() >= 780 * 2);
+  }
+
+  // Notes hide no plot: at every size the note's rectangle meets none of the
+  // six plots' rectangles (the designed ones, times the factor, where the
+  // picture lies), and lies in the window; at 1 it lies over the explanation
+  // box. Escape or a click takes it away; each is a notice as well.
+  void notizVerdecktKeinDiagramm_data() {
+    QTest::addColumn<double>("faktor");  // 0: full screen
+    QTest::addColumn<QString>("text");
+    const QString lang = QStringLiteral(
+        "Grenzfrequenz zu hoch\nDie Grenzfrequenz liegt über f_s − f_ein: neben der Signallinie bei 20 kHz passiert "
+        "auch die Spiegellinie bei 80 kHz den Tiefpass, und dem Ausgangssignal ist eine fremde Frequenz beigemischt.");
+    const QString kurz = QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm.");
+    for (double k : {1.0, 1.25, 1.5, 2.0, 0.0})
+      for (const QString& t : {lang, kurz})
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2 Zeichen").arg(k ? QString::number(k) : QStringLiteral("Vollbild")).arg(t.size())))
+            << k << t;
+  }
+  void notizVerdecktKeinDiagramm() {
+    QFETCH(double, faktor);
+    QFETCH(QString, text);
+    if (faktor) f->zoom_setzen(Real(faktor));
+    else {
+      taste(Qt::Key_F11, Qt::NoModifier);
+      QTRY_VERIFY(f->isFullScreen());
+      QTRY_COMPARE(f->size(), f->screen()->geometry().size());
+    }
+    notiz_zeigen(*f, text);
+    QLabel* n = notiz(*f);
+    QVERIFY(n && n->isVisible());
+    const QRect ort(f->mapFromGlobal(n->pos()), n->size());
+    const double k = double(f->faktor());
+    const QPoint ecke = f->bildrechteck().topLeft();
+    const auto fensterrechteck = [&](const Rechteck& r) {
+      return QRect(QPoint(ecke.x() + int(std::floor(r.links * k)), ecke.y() + int(std::floor(r.oben * k))),
+                   QPoint(ecke.x() + int(std::ceil(r.rechts * k)) - 1, ecke.y() + int(std::ceil(r.unten * k)) - 1));
+    };
+    for (const Rechteck& g : diagrammgebiete())
+      QVERIFY2(!ort.intersects(fensterrechteck(g)),
+               qPrintable(QStringLiteral("Notiz (%1, %2, %3 × %4) über einem Diagramm")
+                              .arg(ort.x()).arg(ort.y()).arg(ort.width()).arg(ort.height())));
+    QVERIFY2(f->rect().contains(ort), qPrintable(QStringLiteral("(%1, %2, %3 × %4) in %5 × %6")
+                                                     .arg(ort.x()).arg(ort.y()).arg(ort.width()).arg(ort.height())
+                                                     .arg(f->width()).arg(f->height())));
+    const QRect memo(f->bedienfeld().Memo1()->mapTo(f.get(), QPoint(0, 0)), f->bedienfeld().Memo1()->size());
+    if (faktor == 1) QVERIFY(ort.intersects(memo));
+    // The text whole: its lines broken between words, none cut.
+    QCOMPARE(n->text(), text);
+    QVERIFY(n->height() >= n->heightForWidth(n->width()));
+    // A notice too, in words for a voice.
+    QTRY_VERIFY(f->zugang()->meldungen()->text().startsWith(text.section(QLatin1Char('\n'), 0, 0)));
+    // Escape takes it away; so does a click, on the window or on the note.
+    QTest::keyClick(f->bedienfeld().Bende(), Qt::Key_Escape);
+    QVERIFY(!n->isVisible());
+    notiz_zeigen(*f, text);
+    QTest::mouseClick(f->bedienfeld().Memo1()->viewport(), Qt::LeftButton);
+    QVERIFY(!n->isVisible());
+    notiz_zeigen(*f, text);
+    QTest::mouseClick(n, Qt::LeftButton);
+    QVERIFY(!n->isVisible());
   }
 };
 

@@ -830,9 +830,10 @@ class TstKommandozeile : public QObject {
     QVERIFY2(aus.contains(QStringLiteral("\naliasing        Alt+4  Aliasing bei 60 kHz\n")), qPrintable(aus));
     QVERIFY(aus.contains(QStringLiteral("--signal eine --f-ein 60 --f-sperr 50.5 --t-max 40 --phasen 0\n")));
     for (const char* name : {"kein-aliasing", "knapp-unter", "fs-halbe", "aliasing", "band", "band-aliasing",
-                             "grenze-tief", "grenze-hoch", "dreieckband"})
+                             "grenze-tief", "grenze-hoch", "dreieckband", "sinus-fs-halbe"})
       QVERIFY2(aus.contains(QLatin1String(name)), name);
-    QCOMPARE(aus.count(QStringLiteral("\n")), 9 * 3);
+    QVERIFY(aus.contains(QStringLiteral("\nsinus-fs-halbe  Alt+0  Sinus bei f_s/2\n")));
+    QCOMPARE(aus.count(QStringLiteral("\n")), 10 * 3);
   }
 
   // A scenario sets all its controls; options given one by one go before it.
@@ -922,6 +923,46 @@ class TstKommandozeile : public QObject {
              (QStringList{"alt.json", "alt.png", "alt.wav", "ordner", "ordner.png"}));
   }
 
+  // --verlangsamung: 10 … 1000; the WAV names any factor but 100 in its
+  // INFO comment after the samples, and at 100 is the file without it.
+  void verlangsamung_data() {
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("ende");  // the file's last bytes, or the error line
+    const QByteArray fehler = "mustrolan: --verlangsamung: »%1« ist nicht erlaubt; erlaubt sind ganze Zahlen "
+                              "10 … 1000 (so oft langsamer)\n";
+    QTest::newRow("9") << "9" << 2 << QByteArray(fehler).replace("%1", "9");
+    QTest::newRow("10") << "10" << 0 << QByteArray("ICMT\x13\0\0\0--verlangsamung 10\0\0", 28);
+    QTest::newRow("100") << "100" << 0 << QByteArray();
+    QTest::newRow("1000") << "1000" << 0 << QByteArray("ICMT\x15\0\0\0--verlangsamung 1000\0\0", 30);
+    QTest::newRow("1001") << "1001" << 2 << QByteArray(fehler).replace("%1", "1001");
+    QTest::newRow("Text") << "langsam" << 2 << QByteArray(fehler).replace("%1", "langsam");
+    QTest::newRow("Komma") << "12,5" << 2 << QByteArray(fehler).replace("%1", "12,5");
+  }
+  void verlangsamung() {
+    QFETCH(QString, wert);
+    QFETCH(int, status);
+    QFETCH(QByteArray, ende);
+    const Arbeitsordner ordner;
+    const Lauf ohne = starten(ordner.dir.path(), {"--szenario", "aliasing", "--klang", "-"});
+    const Lauf l = starten(ordner.dir.path(), {"--szenario", "aliasing", "--klang", "-", "--verlangsamung", wert});
+    QCOMPARE(l.status, status);
+    if (status) {
+      QCOMPARE(l.fehler, ende);
+      QVERIFY(l.aus.isEmpty());
+      return;
+    }
+    QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
+    if (ende.isEmpty()) {
+      QCOMPARE(l.aus, ohne.aus);
+      return;
+    }
+    QVERIFY(l.aus.endsWith(ende));
+    QCOMPARE(l.aus.size(), ohne.aus.size() + 12 + ende.size());  // "LIST", its size, "INFO"
+    QVERIFY(l.aus.mid(ohne.aus.size(), 12) == QByteArray("LIST", 4) + QByteArray(1, char(4 + ende.size())) +
+                                                  QByteArray(3, '\0') + "INFO");
+  }
+
   void hilfe() {
     const Arbeitsordner ordner;
     const QMap<QString, QByteArray> vorher = inhalt(ordner.dir.path());
@@ -930,7 +971,7 @@ class TstKommandozeile : public QObject {
     QVERIFY2(l.fehler.isEmpty(), l.fehler.constData());
     for (const char* option : {"--signal", "--f-ein", "--f-sperr", "--t-max", "--phasen", "--schwarz", "--kontrast",
                                "--daten", "--bild", "--format", "--skala", "--nur-diagramme", "--szenario",
-                               "--szenarien", "--klang", "--tabelle"})
+                               "--szenarien", "--klang", "--tabelle", "--verlangsamung"})
       QVERIFY2(l.aus.contains(option), option);
     QCOMPARE(inhalt(ordner.dir.path()), vorher);
   }
