@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QScreen>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "display/hilfe.h"
@@ -21,14 +21,14 @@ constexpr QSize GROESSE(620, 680);
 }  // namespace
 
 Hilfefenster::Hilfefenster(const Zustand& z, QWidget* eltern)
-    : QDialog(eltern), z_(z), browser_(new QTextBrowser(this)), meldung_(new Meldungsfeld(this)) {
+    : QDialog(eltern), z_(z), browser_(new QTextEdit(this)), meldung_(new Meldungsfeld(this)) {
   setObjectName(QStringLiteral("Hilfe"));
   setWindowTitle(qtext(HilfeText::fenstertitel));
   setModal(false);
-  browser_->setOpenLinks(false);
+  browser_->setReadOnly(true);
   // A caret the arrows move: a screen reader reads the line it lands on, not
   // the whole text.
-  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  browser_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   browser_->setFocusPolicy(Qt::StrongFocus);
   browser_->setFocus();  // the window's focus, from its first showing on
   auto* layout = new QVBoxLayout(this);

@@ -4,7 +4,7 @@
 
 #include "signal/zustand.h"
 
-class QTextBrowser;
+class QTextEdit;
 class Meldungsfeld;
 
 // The help window (its text from display/hilfe): not modal, closed by Esc,
@@ -32,6 +32,6 @@ class Hilfefenster : public QDialog {
  private:
   const Zustand& z_;
   bool kontrast_ = false;
-  QTextBrowser* browser_;
+  QTextEdit* browser_;  // not a QTextBrowser: Qt gives that a label's role, which a screen reader reads out whole
   Meldungsfeld* meldung_;
 };

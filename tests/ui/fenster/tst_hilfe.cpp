@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
@@ -155,7 +155,7 @@ class TstHilfe : public QObject {
   void helpReadsAsWordsLineByLine() {
     f->hilfe_zeigen();
     Hilfefenster* h = f->hilfefenster();
-    auto* browser = h->findChild<QTextBrowser*>();
+    auto* browser = h->findChild<QTextEdit*>();
     QVERIFY(browser);
     const auto pruefen = [&](const char* schema) {
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(browser);
@@ -207,10 +207,15 @@ class TstHilfe : public QObject {
   void headingsAreReachedByKey() {
     QTest::keyClick(f->bedienfeld().Bende(), Qt::Key_F1);
     Hilfefenster* h = f->hilfefenster();
-    auto* browser = h->findChild<QTextBrowser*>();
+    auto* browser = h->findChild<QTextEdit*>();
     auto* meldung = h->findChild<Meldungsfeld*>();
     QVERIFY(browser && meldung);
     QCOMPARE(h->focusWidget(), browser);
+    // A text a screen reader moves through, not a label: a dialog's label
+    // is read out whole when the dialog opens.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(browser);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QVERIFY(a->state().readOnly && a->state().focusable && !a->state().editable);
     h->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), h);
     QCOMPARE(browser->textCursor().position(), 0);

@@ -6,7 +6,7 @@
 // Replay a failure with the seed it prints:
 //   MUSTROLAN_SOAK_SEED=12345 MUSTROLAN_SOAK_AKTIONEN=5000 ./tst_soak
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
@@ -771,7 +771,7 @@ QString Soak::hinweis_oder_hilfe() {
   else if (chance(30)) {
     // Reading in the help: a line down, or a jump to the next or previous
     // heading, which puts the caret on a heading (or leaves it where it was).
-    auto* text = h->findChild<QTextBrowser*>();
+    auto* text = h->findChild<QTextEdit*>();
     const int taste = wahl({int(Qt::Key_Down), int(Qt::Key_H), int(Qt::Key_H)});
     const Qt::KeyboardModifiers mod = taste == Qt::Key_H && chance(50) ? Qt::ShiftModifier : Qt::NoModifier;
     const int vorher = text->textCursor().position();
