@@ -21,7 +21,7 @@ constexpr QSize GROESSE(620, 680);
 }  // namespace
 
 Hilfefenster::Hilfefenster(const Zustand& z, QWidget* eltern)
-    : QDialog(eltern), z_(z), browser_(new QTextEdit(this)), meldung_(new Meldungsfeld(this)) {
+    : QDialog(eltern), z_(z), browser_(new QTextEdit(this)) {
   setObjectName(QStringLiteral("Hilfe"));
   setWindowTitle(qtext(HilfeText::fenstertitel));
   setModal(false);
@@ -71,6 +71,8 @@ void Hilfefenster::ueberschrift_springen(bool vor) {
   const QTextBlock hier = browser_->textCursor().block();
   QTextBlock b = vor ? hier.next() : hier.previous();
   while (b.isValid() && b.blockFormat().headingLevel() == 0) b = vor ? b.next() : b.previous();
+  // Made at the first notice, so that opening the window shows no empty one.
+  if (!meldung_) meldung_ = new Meldungsfeld(this);
   if (!b.isValid()) {
     meldung_->melden([vor] {
       return qtext(vor ? HilfeText::keine_naechste_ueberschrift : HilfeText::keine_vorige_ueberschrift);

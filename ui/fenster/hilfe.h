@@ -33,5 +33,5 @@ class Hilfefenster : public QDialog {
   const Zustand& z_;
   bool kontrast_ = false;
   QTextEdit* browser_;  // not a QTextBrowser: Qt gives that a label's role, which a screen reader reads out whole
-  Meldungsfeld* meldung_;
+  Meldungsfeld* meldung_ = nullptr;
 };

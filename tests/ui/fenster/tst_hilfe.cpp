@@ -208,8 +208,9 @@ class TstHilfe : public QObject {
     QTest::keyClick(f->bedienfeld().Bende(), Qt::Key_F1);
     Hilfefenster* h = f->hilfefenster();
     auto* browser = h->findChild<QTextEdit*>();
-    auto* meldung = h->findChild<Meldungsfeld*>();
-    QVERIFY(browser && meldung);
+    QVERIFY(browser);
+    // The notices' field comes with the first notice.
+    const auto meldung = [h] { return h->findChild<Meldungsfeld*>(); };
     QCOMPARE(h->focusWidget(), browser);
     // A text a screen reader moves through, not a label: a dialog's label
     // is read out whole when the dialog opens.
@@ -231,21 +232,21 @@ class TstHilfe : public QObject {
     for (const QString& u : ueberschriften) {
       QTest::keyClick(browser, Qt::Key_H);
       QCOMPARE(browser->textCursor().block().text(), u);
-      QTRY_COMPARE(meldung->text(), QStringLiteral("Überschrift: ") + u);
+      QTRY_COMPARE(meldung()->text(), QStringLiteral("Überschrift: ") + u);
     }
     QTest::keyClick(browser, Qt::Key_H);
     QCOMPARE(browser->textCursor().block().text(), ueberschriften.last());
-    QTRY_COMPARE(meldung->text(), QStringLiteral("Keine weitere Überschrift."));
+    QTRY_COMPARE(meldung()->text(), QStringLiteral("Keine weitere Überschrift."));
     for (qsizetype i = ueberschriften.size() - 2; i >= 0; --i) {
       QTest::keyClick(browser, Qt::Key_H, Qt::ShiftModifier);
       QCOMPARE(browser->textCursor().block().text(), ueberschriften[i]);
-      QTRY_COMPARE(meldung->text(), QStringLiteral("Überschrift: ") + ueberschriften[i]);
+      QTRY_COMPARE(meldung()->text(), QStringLiteral("Überschrift: ") + ueberschriften[i]);
     }
     QTest::keyClick(browser, Qt::Key_H, Qt::ShiftModifier);
     QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Abtastung und Rekonstruktion"));
-    QTRY_COMPARE(meldung->text(), QStringLiteral("Überschrift: Abtastung und Rekonstruktion"));
+    QTRY_COMPARE(meldung()->text(), QStringLiteral("Überschrift: Abtastung und Rekonstruktion"));
     QTest::keyClick(browser, Qt::Key_H, Qt::ShiftModifier);
-    QTRY_COMPARE(meldung->text(), QStringLiteral("Keine vorige Überschrift."));
+    QTRY_COMPARE(meldung()->text(), QStringLiteral("Keine vorige Überschrift."));
     QTest::keyClick(h, Qt::Key_Escape);
     QVERIFY(!h->isVisible());
   }
