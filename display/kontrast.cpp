@@ -50,10 +50,12 @@ namespace {
 const Seitenfarbe SEITE_HELL[] = {
     {"grund", {255, 255, 255}},   {"schrift", {0, 0, 0}},  {"knopf", {255, 255, 255}}, {"knopfschrift", {0, 0, 0}},
     {"rand", {0, 0, 0}},          {"daumen", {0, 0, 0}},   {"spur", {255, 255, 255}},  {"verweis", {0, 0, 160}},
+    {"fokus", {0, 0, 200}},
 };
 const Seitenfarbe SEITE_DUNKEL[] = {
     {"grund", {0, 0, 0}},         {"schrift", {255, 255, 255}}, {"knopf", {0, 0, 0}},   {"knopfschrift", {255, 255, 255}},
     {"rand", {255, 255, 255}},    {"daumen", {255, 255, 255}},  {"spur", {0, 0, 0}},    {"verweis", {150, 200, 255}},
+    {"fokus", {255, 255, 0}},
 };
 
 }  // namespace
@@ -61,4 +63,10 @@ const Seitenfarbe SEITE_DUNKEL[] = {
 std::span<const Seitenfarbe> seitenfarben(bool hell) {
   if (hell) return SEITE_HELL;
   return SEITE_DUNKEL;
+}
+
+Farbe seitenfarbe(bool hell, std::string_view name) {
+  for (const Seitenfarbe& f : seitenfarben(hell))
+    if (name == f.name) return f.farbe;
+  return {0, 0, 0};
 }

@@ -45,6 +45,8 @@ const std::vector<Tastenzeile>& tastentabelle() {
       {{}, T::esc_diagramme, false, T::w_zurueck, {}},
       {{"F1"}, {}, false, T::w_hilfe, {{Befehl::hilfe, {"F1"}, {"F1"}}}},
       {{"Esc"}, {}, false, T::w_hilfe_schliessen, {}},
+      {{"H", "Shift+H"}, {}, false, T::w_ueberschrift,
+       {{Befehl::naechste_ueberschrift, {"H"}, {}}, {Befehl::vorige_ueberschrift, {"Shift+H"}, {}}}, true},
   };
   return tabelle;
 }

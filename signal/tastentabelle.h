@@ -18,7 +18,9 @@ enum class Befehl {
   // The window's.
   groesser, kleiner, normalgroesse, vollbild, kontrast, speichern, kopieren, hilfe,
   // The lecture tools'.
-  szenario, durchlauf_fein, durchlauf_fsperr, langsamer, schneller, anhoeren, werte, kontextmenue
+  szenario, durchlauf_fein, durchlauf_fsperr, langsamer, schneller, anhoeren, werte, kontextmenue,
+  // The help window's.
+  naechste_ueberschrift, vorige_ueberschrift
 };
 
 // The prefix of a standard key in a portable sequence: "Standard:Save".

@@ -26,8 +26,16 @@ TEST(Hilfe, WindowNamesEveryKeyAndBothShareTheExplanation) {
   for (const char* taste : {"<b>F5</b>", "<b>Strg+T</b>", "<b>Alt+1 … Alt+0</b>", "<b>F8</b>"})
     EXPECT_NE(fenster.find(taste), std::string::npos) << taste;
   const std::string seite = hilfe_html(Zustand{}, false, Hilfeziel::seite);
-  const auto bis_tasten = [](const std::string& s) { return s.substr(0, s.find("<h3>Tasten")); };
-  EXPECT_EQ(bis_tasten(seite), bis_tasten(fenster));
+  // The explanation from its first topic to the colours is the same; the
+  // window adds how it reads with a screen reader before it.
+  const auto erklaerung = [](const std::string& s) {
+    const auto von = s.find("<h3>Abtastung</h3>");
+    return s.substr(von, s.find("<h3>Farben") - von);
+  };
+  EXPECT_EQ(erklaerung(seite), erklaerung(fenster));
+  EXPECT_GT(erklaerung(seite).size(), 1000u);
+  EXPECT_NE(fenster.find("<h3>Mit dem Bildschirmleser</h3>"), std::string::npos);
+  EXPECT_EQ(seite.find("Bildschirmleser"), std::string::npos);
   // The lecture tools' context menu is the window's only.
   EXPECT_NE(fenster.find("<b>Rechtsklick auf die Diagramme</b>"), std::string::npos);
   EXPECT_EQ(seite.find("Rechtsklick"), std::string::npos);

@@ -30,6 +30,7 @@ TEST(Tastentabelle, SpalteDerHilfe) {
       "Tab, Umschalt+Tab", "Pfeiltasten", "Leertaste, Eingabe", "Strg+Plus, Strg+Minus", "Strg+0", "F11",
       "Strg+Umschalt+K", "Strg+S", "Strg+C", "Alt+1 … Alt+0", "F5", "Umschalt+F5", "F6, F7", "F8", "Strg+T",
       "Rechtsklick auf die Diagramme", "Umschalt+F10, Menü", "Tab nach der Erklärung", "Pfeil hoch, Pfeil runter",
-      "Pfeil links, Pfeil rechts", "Bild auf, Bild ab", "Pos1, Ende", "Esc in den Diagrammen", "F1", "Esc"};
+      "Pfeil links, Pfeil rechts", "Bild auf, Bild ab", "Pos1, Ende", "Esc in den Diagrammen", "F1", "Esc",
+      "H, Umschalt+H"};
   EXPECT_EQ(spalte, erwartet);
 }

@@ -13,9 +13,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include <QPainter>
+
 #include "display/schrift.h"
 #include "signal/bedienelemente.h"
 #include "signal/einstellungen.h"
+#include "ui/fenster/stil.h"
 
 namespace {
 
@@ -54,6 +57,34 @@ QPushButton* knopf(QWidget* eltern, int x, int y, int b, int h, const QString& t
   k->setAutoDefault(false);
   return k;
 }
+
+// The explanation box: its frame is one pixel, which holds only the focus
+// ring's outer line (ui/fenster/stil); the ring itself lies along the edge of
+// the text area, drawn over the text while the box has the keyboard focus.
+class Erklaerungsfeld : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPlainTextEdit::paintEvent(e);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    const auto* stil = dynamic_cast<const Programmstil*>(style());
+    const int b = stil ? stil->linienbreite() : 1;
+    QPainter maler(viewport());
+    maler.setPen(QPen(Programmstil::fokusfarbe(this), b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal h = b / 2.0;
+    maler.drawRect(QRectF(viewport()->rect()).adjusted(h, h, -h, -h));
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusOutEvent(e);
+    viewport()->update();
+  }
+};
 
 QString beschriftung(Bedienelement e) { return QString::fromStdString(bedientext(e, Textart::beschriftung).value()); }
 
@@ -104,7 +135,7 @@ Bedienfeld::Bedienfeld(QWidget* fenster) : QObject(fenster) {
   CB_tmax_->setCurrentIndex(tmax_index(40));
 
   // Explanation.
-  Memo1_ = new QPlainTextEdit(beschriftung(B::Memo1), fenster);
+  Memo1_ = new Erklaerungsfeld(beschriftung(B::Memo1), fenster);
   Memo1_->setGeometry(784, 247, 231, 225);
   Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

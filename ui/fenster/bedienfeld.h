@@ -58,6 +58,10 @@ class Bedienfeld : public QObject {
   QPushButton* Bdruck() const { return Bdruck_; }
   QPushButton* Bende() const { return Bende_; }
 
+  // The controls in the high-contrast scheme (an), light (hell) or dark, or
+  // in their designed colours again (bedienfeld_kontrast.cpp).
+  void kontrast_setzen(bool an, bool hell);
+
   // The control of a row of the control table; nullptr for one that is not
   // the panel's (the plots).
   QWidget* element(Bedienelement e) const;

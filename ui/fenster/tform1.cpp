@@ -166,6 +166,7 @@ void TForm1::kontrast_umschalten() {
 void TForm1::darstellung_setzen(bool kontrast) {
   anzeige_.darstellung_setzen(
       kontrast, kontrast ? kontrastfarbe(z_.farbe_vordergrund, z_.hintergrund_weiss) : schrift_entwurf_);
+  bedienfeld_->kontrast_setzen(kontrast, z_.hintergrund_weiss);
 }
 
 void TForm1::Fein_change() {

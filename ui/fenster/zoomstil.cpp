@@ -96,19 +96,6 @@ int Zoomstil::linienbreite() const { return std::max(1, static_cast<int>(std::ne
 
 void Zoomstil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
-  if (element == PE_FrameFocusRect) {
-    // The focus frame in the highlight colour, as wide as the factor.
-    if (!(option->state & State_KeyboardFocusChange)) return;
-    const int b = linienbreite();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(option->palette.color(QPalette::Highlight), b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const qreal h = b / 2.0;
-    painter->drawRect(QRectF(option->rect).adjusted(h, h, -h, -h));
-    painter->restore();
-    return;
-  }
   if (element == PE_PanelTipLabel && linienbreite() > 1) {
     // A tooltip's panel with a frame as wide as the factor.
     const int b = linienbreite();
@@ -122,23 +109,9 @@ void Zoomstil::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     painter->restore();
     return;
   }
-  {
-    const Aufgeloest aufgeloest(option, faktor_, widget);
-    Programmstil::drawPrimitive(element, option, painter, widget);
-  }
-  if (element == PE_PanelButtonCommand && (option->state & State_HasFocus) &&
-      (option->state & State_KeyboardFocusChange) && linienbreite() > 1) {
-    // A focused button's outline, which the style draws one pixel wide,
-    // widened inward.
-    const int b = linienbreite() - 1;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(option->palette.color(QPalette::Highlight), b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const qreal h = 1 + b / 2.0;
-    painter->drawRect(QRectF(option->rect).adjusted(h, h, -h, -h));
-    painter->restore();
-  }
+  // The focus ring, as wide as the factor, is the program style's.
+  const Aufgeloest aufgeloest(option, faktor_, widget);
+  Programmstil::drawPrimitive(element, option, painter, widget);
 }
 
 void Zoomstil::drawComplexControl(ComplexControl element, const QStyleOptionComplex* option, QPainter* painter,

@@ -1,5 +1,6 @@
 // What the window explains: readouts over the plots, tooltips on the controls
 // and the help window.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "ui/kommandozeile/kommandozeile.h"
 #include "ui/fenster/bedienfeld.h"
 #include "ui/fenster/hauptfenster.h"
+#include "ui/zugang/meldungen.h"
 
 class TstHilfe : public QObject {
   Q_OBJECT
@@ -131,7 +135,7 @@ class TstHilfe : public QObject {
                               "Strg+0", "F11", "Strg+Umschalt+K", "Strg+S", "Strg+C", "Alt+1 … Alt+0", "F5", "Umschalt+F5",
                               "F6, F7", "F8", "Strg+T", "Rechtsklick", "F1", "Esc"})
       QVERIFY2(h->text().contains(QString::fromUtf8(taste)), taste);
-    for (const char* szenario : {"Kein Aliasing", "Aliasing bei 60 kHz", "Grenzfrequenz zu tief", "Dreieckband"})
+    for (const char* szenario : {"Kein Aliasing", "Aliasing bei 60 Kilohertz", "Grenzfrequenz zu tief", "Dreieckband"})
       QVERIFY2(h->text().contains(QString::fromUtf8(szenario)), szenario);
     // The main window still takes input while the help is open.
     QTest::mouseClick(f->bedienfeld().B_phi(), Qt::LeftButton);
@@ -141,6 +145,110 @@ class TstHilfe : public QObject {
     QTest::keyClick(f->bedienfeld().Bende(), Qt::Key_F1);
     QCOMPARE(f->hilfefenster(), h);
     QVERIFY(h->isVisible());
+  }
+
+  // The help as a screen reader gets it, line by line over the text view's
+  // accessible text, in every scheme: no character that stands for a frame
+  // or an object (U+FDD0, U+FDD1, U+FFFC), no symbol a voice reads letter by
+  // letter or not at all, and each line begins where a word begins, so that
+  // no word is cut in two. The lines put together give the whole text.
+  void helpReadsAsWordsLineByLine() {
+    f->hilfe_zeigen();
+    Hilfefenster* h = f->hilfefenster();
+    auto* browser = h->findChild<QTextEdit*>();
+    QVERIFY(browser);
+    const auto pruefen = [&](const char* schema) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(browser);
+      QVERIFY(a && a->textInterface());
+      QAccessibleTextInterface* t = a->textInterface();
+      const int n = t->characterCount();
+      const QString ganz = t->text(0, n);
+      QVERIFY2(n > 2000, schema);
+      for (const QChar c : {QChar(0xFDD0), QChar(0xFDD1), QChar(0xFFFC), QChar(0x2212), QChar(0x00B1),
+                            QChar(0x2264), QChar(0x00B5), QChar(u'|'), QChar(u'_'), QChar(u'&')})
+        QVERIFY2(!ganz.contains(c), qPrintable(QStringLiteral("%1: U+%2").arg(schema).arg(c.unicode(), 4, 16)));
+      for (const char* nicht : {"kHz", "f_s", "f_ein", "/2"})
+        QVERIFY2(!ganz.contains(QString::fromUtf8(nicht)), nicht);
+      for (const char* wort : {"f s halbe", "Betrag von f", "f sperr höchstens f s minus f ein", "Mit dem Bildschirmleser"})
+        QVERIFY2(ganz.contains(QString::fromUtf8(wort)), wort);
+      QString zusammen;
+      int zeilen = 0;
+      for (int o = 0; o < n; ++zeilen) {
+        int anfang = -1, ende = -1;
+        const QString zeile = t->textAtOffset(o, QAccessible::LineBoundary, &anfang, &ende);
+        // A blank where a line wraps, or the break between two paragraphs,
+        // belongs to the line before it.
+        if (ende <= o && ganz[o].isSpace()) {
+          zusammen += ganz[o++];
+          continue;
+        }
+        QVERIFY2(anfang == o && ende > o,
+                 qPrintable(QStringLiteral("%1: Zeile bei %2: %3 … %4 »%5«").arg(schema).arg(o).arg(anfang).arg(ende).arg(zeile)));
+        QCOMPARE(zeile, ganz.mid(anfang, ende - anfang));
+        if (anfang > 0)
+          QVERIFY2(!(ganz[anfang - 1].isLetterOrNumber() && ganz[anfang].isLetterOrNumber()),
+                   qPrintable(QStringLiteral("%1: »%2« / »%3«").arg(schema, ganz.mid(anfang - 12, 12), zeile.left(12))));
+        zusammen += zeile;
+        o = ende;
+      }
+      QCOMPARE(zusammen, ganz);
+      QVERIFY(zeilen > 50);
+    };
+    pruefen("weiß");
+    QTest::keyClick(f.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    pruefen("weiß, hoher Kontrast");
+    QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
+    pruefen("schwarz, hoher Kontrast");
+  }
+
+  // The help opens with the caret in its text, at the start: Down moves it
+  // one line on. H and Shift+H jump between the headings in order, put the
+  // caret on the heading and announce it; past the last one, a notice says so.
+  void headingsAreReachedByKey() {
+    QTest::keyClick(f->bedienfeld().Bende(), Qt::Key_F1);
+    Hilfefenster* h = f->hilfefenster();
+    auto* browser = h->findChild<QTextEdit*>();
+    QVERIFY(browser);
+    // The notices' field comes with the first notice.
+    const auto meldung = [h] { return h->findChild<Meldungsfeld*>(); };
+    QCOMPARE(h->focusWidget(), browser);
+    // A text a screen reader moves through, not a label: a dialog's label
+    // is read out whole when the dialog opens.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(browser);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QVERIFY(a->state().readOnly && a->state().focusable && !a->state().editable);
+    h->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), h);
+    QCOMPARE(browser->textCursor().position(), 0);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QVERIFY(browser->textCursor().position() > 0);
+    QTest::keyClick(browser, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(browser->textCursor().position(), 0);
+    const QStringList ueberschriften{
+        QStringLiteral("Mit dem Bildschirmleser"), QStringLiteral("Abtastung"), QStringLiteral("PAM-Signal"),
+        QStringLiteral("Spiegellinien"), QStringLiteral("Aliasing"), QStringLiteral("Idealer Tiefpass"),
+        QStringLiteral("Hinweise im Bild"), QStringLiteral("Farben (weißer Hintergrund)"), QStringLiteral("Tasten"),
+        QStringLiteral("Für die Vorlesung")};
+    for (const QString& u : ueberschriften) {
+      QTest::keyClick(browser, Qt::Key_H);
+      QCOMPARE(browser->textCursor().block().text(), u);
+      QTRY_COMPARE(meldung()->text(), QStringLiteral("Überschrift: ") + u);
+    }
+    QTest::keyClick(browser, Qt::Key_H);
+    QCOMPARE(browser->textCursor().block().text(), ueberschriften.last());
+    QTRY_COMPARE(meldung()->text(), QStringLiteral("Keine weitere Überschrift."));
+    for (qsizetype i = ueberschriften.size() - 2; i >= 0; --i) {
+      QTest::keyClick(browser, Qt::Key_H, Qt::ShiftModifier);
+      QCOMPARE(browser->textCursor().block().text(), ueberschriften[i]);
+      QTRY_COMPARE(meldung()->text(), QStringLiteral("Überschrift: ") + ueberschriften[i]);
+    }
+    QTest::keyClick(browser, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Abtastung und Rekonstruktion"));
+    QTRY_COMPARE(meldung()->text(), QStringLiteral("Überschrift: Abtastung und Rekonstruktion"));
+    QTest::keyClick(browser, Qt::Key_H, Qt::ShiftModifier);
+    QTRY_COMPARE(meldung()->text(), QStringLiteral("Keine vorige Überschrift."));
+    QTest::keyClick(h, Qt::Key_Escape);
+    QVERIFY(!h->isVisible());
   }
 
   // Every shortcut the window answers is named in the help, and every key the

@@ -5,6 +5,8 @@
 //
 // Replay a failure with the seed it prints:
 //   MUSTROLAN_SOAK_SEED=12345 MUSTROLAN_SOAK_AKTIONEN=5000 ./tst_soak
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
@@ -806,7 +808,24 @@ QString Soak::hinweis_oder_hilfe() {
   Hilfefenster* h = f.hilfefenster();
   if (!h || !h->isVisible() || !h->windowTitle().contains(QStringLiteral("Hilfe")))
     aktionsfehler_ = QStringLiteral("F1 hat die Hilfe nicht geöffnet");
-  else if (chance(50)) {
+  else if (chance(30)) {
+    // Reading in the help: a line down, or a jump to the next or previous
+    // heading, which puts the caret on a heading (or leaves it where it was).
+    auto* text = h->findChild<QTextEdit*>();
+    const int taste = wahl({int(Qt::Key_Down), int(Qt::Key_H), int(Qt::Key_H)});
+    const Qt::KeyboardModifiers mod = taste == Qt::Key_H && chance(50) ? Qt::ShiftModifier : Qt::NoModifier;
+    const int vorher = text->textCursor().position();
+    h->activateWindow();
+    QTest::qWaitFor([h] { return QApplication::activeWindow() == h; }, 1000);
+    QTest::keyClick(text, Qt::Key(taste), mod);
+    const QTextCursor c = text->textCursor();
+    f.activateWindow();  // the next steps' keys go to the main window again
+    QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; }, 1000);
+    if (taste == Qt::Key_H && c.position() != vorher && c.block().blockFormat().headingLevel() == 0)
+      aktionsfehler_ = QStringLiteral("H in der Hilfe landete nicht auf einer Überschrift");
+    return QStringLiteral("F1 an %1, %2 in der Hilfe")
+        .arg(name_von(ziel), QKeySequence(taste | mod).toString());
+  } else if (chance(50)) {
     QTest::keyClick(h, Qt::Key_Escape);
     if (h->isVisible()) aktionsfehler_ = QStringLiteral("Esc hat die Hilfe nicht geschlossen");
     return QStringLiteral("F1 an %1, Esc in der Hilfe").arg(name_von(ziel));

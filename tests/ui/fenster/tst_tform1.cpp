@@ -301,10 +301,11 @@ class TestTForm1 : public QObject {
   }
 
   // Ctrl+Shift+K draws the plots in the high-contrast scheme and back: the
-  // state keeps its designed colours, the controls theirs; the white/black
-  // switch picks the scheme's light or dark variant; switched off, the
-  // picture is the designed one again, pixel for pixel.
-  void highContrastKeyTogglesThePlotsOnly() {
+  // state keeps its designed colours; the controls' panels turn white on the
+  // light variant, black on the dark one; the white/black switch picks the
+  // variant; switched off, the picture is the designed one again, pixel for
+  // pixel, and the panels have their designed colours.
+  void highContrastKeyTogglesPlotsAndPanels() {
     const QRect plots(0, 0, 780, 706);
     const QImage vorher = f->bild().copy(plots);
     const Zustand farben = z;
@@ -330,11 +331,13 @@ class TestTForm1 : public QObject {
     QCOMPARE(z.farbe_pam, farben.farbe_pam);
     QCOMPARE(z.farbe_ein, farben.farbe_ein);
     QCOMPARE(z.spektrum_pam, farben.spektrum_pam);
-    QCOMPARE(farbe(f->bedienfeld().Panel3()), QColor(0, 196, 0));
+    QCOMPARE(farbe(f->bedienfeld().Panel3()), QColor(Qt::white));
+    QCOMPARE(farbe(f->bedienfeld().Panel1()), QColor(Qt::white));
 
     QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
     QVERIFY(f->hoher_kontrast());
     QCOMPARE(f->bild().pixelColor(290, 100), QColor(Qt::black));
+    QCOMPARE(farbe(f->bedienfeld().Panel3()), QColor(Qt::black));
     QCOMPARE(f->flaeche().schriftfarbe, (Farbe{255, 255, 255}));
     QCOMPARE(f->bild().copy(plots), redraw_with_contrast());
     QTest::mouseClick(f->bedienfeld().B_hintergrund(), Qt::LeftButton);
@@ -343,6 +346,9 @@ class TestTForm1 : public QObject {
     QVERIFY(!f->hoher_kontrast());
     QCOMPARE(f->bild().copy(plots), vorher);
     QCOMPARE(fensterinhalt(*f).copy(plots), vorher);
+    QCOMPARE(farbe(f->bedienfeld().Panel3()), QColor(0, 196, 0));
+    QCOMPARE(farbe(f->bedienfeld().Panel1()), QColor(199, 91, 255));
+    QCOMPARE(farbe(f->bedienfeld().Memo1(), QPalette::Base), QColor(0, 135, 255));
   }
 
   void focusStartsOnEndButtonAndCyclesInTabOrder() {

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
+
+#include "ui/fenster/stil.h"
 #include <memory>
 
 #include "display/flaeche/qbild.h"
@@ -313,13 +315,12 @@ class TstZoom : public QObject {
             .size();
       }
       if (marke.startsWith(QLatin1String("fokus "))) {
-        // The focus outline in the highlight colour (the button's edge in a
-        // darker shade of it): its rows down the middle column from the top.
+        // The focus ring, a white line outside a navy (0, 0, 128) one: its
+        // rows down the middle column from the top.
         const bool knopf = marke.endsWith(QLatin1String("knopf"));
         QWidget* w = knopf ? static_cast<QWidget*>(f->bedienfeld().Bende()) : static_cast<QWidget*>(f->bedienfeld().SB_fein());
         const QImage b = w->grab().toImage();
-        const QRgb hervor = w->palette().color(QPalette::Highlight).rgb();
-        const auto linie = [&](QRgb p) { return knopf ? qBlue(p) - qRed(p) > 60 : p == hervor; };
+        const auto linie = [](QRgb p) { return p == qRgb(0, 0, 128) || p == qRgb(255, 255, 255); };
         int dicke = 0;
         while (dicke < b.height() / 2 && linie(b.pixel(b.width() / 2, dicke))) ++dicke;
         return QSize(dicke, dicke);
@@ -378,10 +379,7 @@ class TstZoom : public QObject {
       if (!marke.endsWith(QLatin1String("knopf"))) ziel->setFocus(Qt::TabFocusReason);
       QTRY_VERIFY(ziel->hasFocus());
     }
-    // The scroll bar's focus outline is the program's own, one pixel wide at
-    // factor 1 by design, drawn by a style this test does not use at factor 1.
-    const bool eigene_linie = marke == QLatin1String("fokus rollbalken");
-    const QSize eins = eigene_linie ? QSize(1, 1) : messen();
+    const QSize eins = messen();
     QVERIFY2(!eins.isEmpty(), qPrintable(marke));
     for (int i = 0; i < 4; ++i) taste(Qt::Key_Plus);
     QCOMPARE(f->faktor(), 2.0L);
@@ -684,7 +682,7 @@ class TstZoom : public QObject {
 int main(int argc, char** argv) {
   grosser_schirm(2560, 1600);
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new Programmstil);  // as the program sets it up: at factor 1 its marks, too
   TstZoom t;
   return QTest::qExec(&t, argc, argv);
 }
