@@ -229,9 +229,10 @@ class Zugang(seite_test.Browser, unittest.TestCase):
         # only the 1 kHz pair.
         faelle = [
             ("f ein", lambda: self.browser.find_element("id", "SB_fein").send_keys(Keys.ARROW_RIGHT),
-             "Ausgangssignal gleich dem Eingangssignal."),
+             "f ein 10 Kilohertz: Ausgangssignal gleich dem Eingangssignal."),
             ("f sperr", lambda: self.browser.find_element("id", "SB_fsperr").send_keys(Keys.HOME),
-             "Ausgangssignal nicht gleich dem Eingangssignal: der Tiefpass sperrt 2 Basisbandlinien."),
+             "f sperr 1,5 Kilohertz: Ausgangssignal nicht gleich dem Eingangssignal: der Tiefpass sperrt "
+             "2 Basisbandlinien."),
             ("signal kind", lambda: self.browser.find_element("css selector", '#RG_ein label:nth-of-type(2)').click(),
              "Ausgangssignal nicht gleich dem Eingangssignal: der Tiefpass sperrt 18 Basisbandlinien."),
             ("time range", lambda: self.browser.find_element("id", "CB_tmax").send_keys(Keys.ARROW_DOWN),
