@@ -9,6 +9,7 @@
 #include "display/ablauf/neuzeichnen.h"
 #include "display/diagramme/gebiete.h"
 #include "display/flaeche/rasterflaeche.h"
+#include "signal/einstellungen.h"
 #include "signal/zustand.h"
 #include "web/befehlsliste.h"
 
@@ -25,6 +26,7 @@ struct Programm {
   std::vector<double> geraet;      // the operations at the device's resolution
   std::array<int, 4> teil{};       // the device pixels of the last part (mr_geraetebefehle_teil)
   std::vector<std::uint8_t> bmp;   // the last BMP file
+  int verlangsamung = VERLANGSAMUNG_STANDARD;  // the sound's slow-down, kept in the address too
 
   Programm() {
     z.T_s = 1 / z.f_s;  // as the window sets it when it opens

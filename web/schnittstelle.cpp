@@ -283,6 +283,7 @@ EMSCRIPTEN_KEEPALIVE const char* mr_adresse_schreiben(int art, int fein, int fsp
   e.tmax_index = tmax;
   e.schwarz = weiss == 0;
   e.kontrast = p.fl.hoher_kontrast;
+  if (p.verlangsamung != VERLANGSAMUNG_STANDARD) e.verlangsamung = p.verlangsamung;
   p.text = adresse_schreiben(e);
   return p.text.c_str();
 }

@@ -17,7 +17,6 @@
 namespace {
 
 struct Vorlesung {
-  int verlangsamung = KLANG_ZEITLUPE;
   std::string text;  // a text or the WAV file handed out; valid until the next call
   std::vector<std::int16_t> proben;
 };
@@ -67,17 +66,17 @@ EMSCRIPTEN_KEEPALIVE const char* mr_phasen_text() {
 EMSCRIPTEN_KEEPALIVE const char* mr_verlangsamung_setzen(const char* text) {
   Einstellungen e;
   std::string fehler = lesen(Einstellung::verlangsamung, text, e);
-  if (fehler.empty()) vorlesung().verlangsamung = *e.verlangsamung;
+  if (fehler.empty()) programm().verlangsamung = *e.verlangsamung;
   return behalten(std::move(fehler));
 }
-EMSCRIPTEN_KEEPALIVE int mr_verlangsamung() { return vorlesung().verlangsamung; }
+EMSCRIPTEN_KEEPALIVE int mr_verlangsamung() { return programm().verlangsamung; }
 // The slow-down an address names (verlangsamung=N, as --verlangsamung), set;
-// an address without it, or with a wrong one, leaves it. Returns the factor
-// in force.
+// an address without it, or with a wrong one, gives the start value, as every
+// other key of the address. Returns the factor in force.
 EMSCRIPTEN_KEEPALIVE int mr_adresse_verlangsamung(const char* adresse) {
-  if (const auto f = adresse_lesen(adresse ? adresse : "").einstellungen.verlangsamung)
-    vorlesung().verlangsamung = *f;
-  return vorlesung().verlangsamung;
+  programm().verlangsamung =
+      adresse_lesen(adresse ? adresse : "").einstellungen.verlangsamung.value_or(VERLANGSAMUNG_STANDARD);
+  return programm().verlangsamung;
 }
 EMSCRIPTEN_KEEPALIVE const char* mr_verlangsamungen() {
   std::string s = "[";
@@ -89,12 +88,12 @@ EMSCRIPTEN_KEEPALIVE const char* mr_verlangsamungen() {
 // them, 16 bits, KLANG_ABTASTRATE a second) and its WAV file
 // (mr_vorlesung_bytes), each returning how many samples or bytes.
 EMSCRIPTEN_KEEPALIVE int mr_klang_langsam() {
-  vorlesung().proben = klang(programm().z, vorlesung().verlangsamung);
+  vorlesung().proben = klang(programm().z, programm().verlangsamung);
   return static_cast<int>(vorlesung().proben.size());
 }
 EMSCRIPTEN_KEEPALIVE const std::int16_t* mr_klang_langsam_daten() { return vorlesung().proben.data(); }
 EMSCRIPTEN_KEEPALIVE int mr_klang_langsam_wav() {
-  vorlesung().text = klang_wav(programm().z, vorlesung().verlangsamung);
+  vorlesung().text = klang_wav(programm().z, programm().verlangsamung);
   return static_cast<int>(vorlesung().text.size());
 }
 EMSCRIPTEN_KEEPALIVE const char* mr_vorlesung_bytes() { return vorlesung().text.data(); }

@@ -135,6 +135,8 @@ class Kontextmenue(seite_test.Browser, unittest.TestCase):
                 if not aus_adresse:
                     self.rechtsklick()
                     self.eintrag_waehlen(faktor + "-fach")
+                # The address keeps the choice, so a copied link plays the same.
+                self.assertIn("verlangsamung=" + faktor, self.js("return location.hash"))
                 self.browser.find_element("id", "B_klang_speichern").click()
                 dateien = dict(seite_test.Seite.downloads(self, 1))
                 wav = desktop_datei(["--signal", "eine", "--f-ein", "60", "--f-sperr", "50.5", "--t-max", "40",

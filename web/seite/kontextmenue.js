@@ -5,6 +5,7 @@
 // Escape, Tab or a click elsewhere close it and give the focus back. The
 // phases and the slow-down are read by the core (mr_phasen_setzen,
 // mr_verlangsamung_setzen), with --phasen's error lines.
+import { adresse_schreiben } from "./adresse.js";
 import { puffer_mit, text } from "./texte.js";
 
 const $ = (id) => document.getElementById(id);
@@ -64,6 +65,8 @@ function fuellen(s, szenarien, szenario_waehlen, phasen_fragen) {
   const langsam = faktoren.map((f) => {
     const e = eintrag("menuitemradio", text(M, "vorlesung.verlangsamung_eintrag", f), () => {
       M._mr_verlangsamung_setzen(puffer_mit(M, String(f)));
+      // The address keeps it, so a copied link plays the same.
+      history.replaceState(null, "", adresse_schreiben(M, s.e));
     });
     e.setAttribute("aria-checked", String(f === jetzt));
     if (f === jetzt) e.textContent = `✓ ${e.textContent}`;
