@@ -34,7 +34,7 @@ import seite_test  # noqa: E402  (the browser, the desktop's pictures, the PNG's
 
 ZEILE = "Fehler in der Adresse: %s – dafür gilt die Starteinstellung."
 KODIERUNG = "nach % stehen zwei Hexadezimalziffern, zusammen UTF-8"
-SCHLUESSEL = "erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, szenario"
+SCHLUESSEL = "erlaubt sind signal, f-ein, f-sperr, t-max, phasen, schwarz, kontrast, verlangsamung, szenario"
 
 
 def leuchtdichte(rgb):

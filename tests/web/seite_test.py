@@ -218,7 +218,7 @@ class Seite(Browser, unittest.TestCase):
              "durch Kommas getrennt", dict()),
             ("#signal=sinus", "signal: »sinus« ist nicht erlaubt; erlaubt sind eine, rechteck, dreieck", dict()),
             ("#farbe=rot", "»farbe« ist keine Angabe der Adresse; erlaubt sind signal, f-ein, f-sperr, t-max, "
-             "phasen, schwarz, kontrast, szenario", dict()),
+             "phasen, schwarz, kontrast, verlangsamung, szenario", dict()),
             ("#f-ein=50.0&schwarz", "f-ein: »50.0« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)",
              dict(schwarz=True)),
             ("#f-ein=050", "f-ein: »050« ist nicht erlaubt; erlaubt sind 5, 10, 15 … 80 (kHz)", dict()),
