@@ -53,7 +53,9 @@ cmp -s "$desktop/generiert/gleichstaende.inc.neu" "$desktop/generiert/gleichstae
   mv "$desktop/generiert/gleichstaende.inc.neu" "$desktop/generiert/gleichstaende.inc"
 rm -f "$desktop/generiert/gleichstaende.inc.neu"
 
-leise emcmake cmake -S web -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Built for size: a fifth less to download on a first visit, and a drag step
+# stays far below a frame (bench.html measures it).
+leise emcmake cmake -S web -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DGLEICHSTAENDE="$desktop/generiert/gleichstaende.inc" \
   -DGLYPHEN="$desktop/generiert/glyphen_13.inc"
 leise cmake --build "$web"
