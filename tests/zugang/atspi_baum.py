@@ -8,40 +8,7 @@ image at 100 - 60 = 40 kHz passes the low-pass at 50.5 kHz).
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-fehler = []
-
-
-def pruefen(bedingung, text):
-    if not bedingung:
-        fehler.append(text)
-        print("FEHLER:", text)
-
-
-def kinder(o):
-    return [o.get_child_at_index(i) for i in range(o.get_child_count())]
-
-
-def alle(o, tiefe=0):
-    yield o
-    if tiefe < 12:
-        for k in kinder(o):
-            if k is not None:
-                yield from alle(k, tiefe + 1)
-
-
-def finden(wurzel, name=None, rolle=None):
-    for o in alle(wurzel):
-        try:
-            if (name is None or o.get_name() == name) and (rolle is None or o.get_role() == rolle):
-                return o
-        except gi.repository.GLib.Error:
-            continue
-    return None
+from atspi_hilfen import Atspi, alle, fehler, finden, kinder, pruefen  # noqa: E402,F401
 
 
 def programm_suchen():
