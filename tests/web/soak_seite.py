@@ -250,8 +250,10 @@ class Soak(Browser, unittest.TestCase):
                 self.assertEqual(self.fehler(), [], "seed %d, after %d actions" % (saat, i + 1))
         # Back on the designed screen, ended pages started again, dialogs closed.
         self.bildschirm(1016, 706, 1, False)
+        # (Loading the same address again would only move to its fragment and
+        # leave the page ended: "Wieder starten" is the page's own way back.)
         if self.browser.execute_script("return !!document.querySelector('#beendet:not([hidden])')"):
-            self.browser.get(self.browser.current_url)
+            self.browser.execute_script("document.getElementById('wieder_starten').click()")
         self.browser.execute_script("for (const d of document.querySelectorAll('dialog[open]')) d.close()")
         # A sweep started by a key still runs: any key stops it, so the picture holds still.
         self.taste("Escape")
