@@ -171,9 +171,15 @@ class TstWerte : public QObject {
       QVERIFY(t && t->tableInterface());
       QAccessibleInterface* zelle = t->tableInterface()->cellAt(f.zeile, f.spalte);
       QVERIFY(zelle && zelle->tableCellInterface());
+      // Qt 6.4 makes the header cells anew for each call and registers them
+      // nowhere: whoever asks owns them, and hands them to Qt to be deleted.
       const QList<QAccessibleInterface*> koepfe = zelle->tableCellInterface()->columnHeaderCells();
-      QCOMPARE(koepfe.size(), 1);
-      QCOMPARE(koepfe[0]->text(QAccessible::Name), QString::fromUtf8(f.kopf));
+      const QString kopf = koepfe.size() == 1 ? koepfe[0]->text(QAccessible::Name) : QString();
+      const auto anzahl = koepfe.size();
+      for (QAccessibleInterface* k : koepfe)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(k));
+      QCOMPARE(anzahl, 1);
+      QCOMPARE(kopf, QString::fromUtf8(f.kopf));
       QCOMPARE(zelle->text(QAccessible::Name), f.t->model()->index(f.zeile, f.spalte).data().toString());
     }
   }
