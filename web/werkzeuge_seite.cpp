@@ -1,5 +1,5 @@
 // The lecture tools for the page: the sweep's paces, turning rule and
-// notices, the sound and its WAV file, the table of values with its text and
+// notices, the sound's sample rate, the table of values with its text and
 // CSV forms, and the page's own keys. Each reads the module's state as the
 // last mr_zeichnen left it.
 #include <emscripten/emscripten.h>
@@ -14,7 +14,6 @@
 #include "signal/json_text.h"
 #include "signal/klang.h"
 #include "signal/tastentabelle.h"
-#include "signal/wav.h"
 #include "signal/wertetabelle.h"
 #include "signal/wertetabelle_csv.h"
 #include "signal/zustand.h"
@@ -27,7 +26,6 @@ namespace {
 // What the functions below hand out; valid until the next call of any of them.
 struct Werkzeuge {
   std::string text;
-  std::vector<std::int16_t> proben;
 };
 
 Werkzeuge& werkzeuge() {
@@ -78,19 +76,9 @@ EMSCRIPTEN_KEEPALIVE const char* mr_durchlauf_ansage_stopp(int r) {
   return behalten(durchlauf_ansage_stopp(programm_zustand(), regler(r)));
 }
 
-// ---- The sound: its samples (16 bits, KLANG_ABTASTRATE a second, mono) and
-// its WAV file as `--klang` writes it. Each returns how many samples or
-// bytes; mr_klang_daten and mr_werkzeug_bytes hold them.
-EMSCRIPTEN_KEEPALIVE int mr_klang() {
-  werkzeuge().proben = klang(programm_zustand());
-  return static_cast<int>(werkzeuge().proben.size());
-}
-EMSCRIPTEN_KEEPALIVE const std::int16_t* mr_klang_daten() { return werkzeuge().proben.data(); }
+// ---- The sound's sample rate; its samples and WAV file at the chosen
+// slow-down are in vorlesung_seite.cpp.
 EMSCRIPTEN_KEEPALIVE int mr_klang_abtastrate() { return KLANG_ABTASTRATE; }
-EMSCRIPTEN_KEEPALIVE int mr_klang_wav() {
-  werkzeuge().text = wav_datei(klang(programm_zustand()), KLANG_ABTASTRATE);
-  return static_cast<int>(werkzeuge().text.size());
-}
 EMSCRIPTEN_KEEPALIVE const char* mr_werkzeug_bytes() { return werkzeuge().text.data(); }
 
 // ---- The table of values. The CSV file as `--tabelle` writes it (bytes in
